@@ -15,6 +15,7 @@ class Corps;
 class Nation;
 class Province;
 struct DiplomaticMessage;
+struct HelpAdvice;
 
 enum class FieldSymbolKind { Surrender, Death };
 
@@ -58,6 +59,8 @@ public:
   virtual void ShowInfoLater(const std::string& /*title*/, const std::string& /*content*/, const Nations&) {}
   virtual void EnableHiddenPopups() {}
   virtual void CreateNews(const std::string& /*content*/, const Nations&) {}
+  // The advice belongs to the world's player. The popup's toggle sets its Hide.
+  virtual void CreatePopupAdvice(HelpAdvice&, const std::string& /*title*/) {}
 
   virtual void CreatePopupRequest(const Message&) {}
   virtual void CreateRequestEntry(const Message&) {}
