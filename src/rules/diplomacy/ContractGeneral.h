@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/XmlReader.h"
+#include "base/XmlWriter.h"
+#include "rules/diplomacy/ContractTemplate.h"
+#include "world/Destroyable.h"
+
+namespace hexfront {
+
+class Nation;
+class WorldController;
+
+// The base of the seven kinds of contract. An offer and the contract that it becomes are the same object:
+// open while its sender is the only member, active with two members or more. The world owns it, and the
+// nations' Diplomacy moves it through its life.
+class ContractGeneral : public Destroyable {
+public:
+  virtual ~ContractGeneral() = default;
+
+  // A contract without members, handed to the world.
+  static ContractGeneral& Create(WorldController& world, ContractKind kind);
+  // Reads one saved contract into the world and into the lists of its members.
+  static void Load(WorldController& world, const XmlElement& element);
+  // The send rule of a kind. It does not look at the sender's lock.
+  static bool CanBeSent(ContractKind kind, const Nation& sender, const Nation& receiver);
+
+  const ContractTemplate& Template() const { return definition; }
+  ContractKind Kind() const { return kind; }
+  const std::string& ContractName() const { return definition.ContractName; }
+
+  // In the order of joining.
+  const std::vector<Nation*>& Members() const { return members; }
+  bool HasMember(const Nation& nation) const;
+  bool IsActive() const { return members.size() > 1; }
+  // Whether the player, leading that nation, may end its membership by hand.
+  bool MayBeLeftBy(const Nation& nation) const;
+
+  // Takes it out of its members' lists. The world calls this before it frees a contract.
+  void Detach();
+
+  void GetXMLElement(XmlBuilder parent) const;
+
+  // The sender. Only an alliance that all have left has none.
+  Nation* Initiator = nullptr;
+  Nation* CanBeCancelledBy = nullptr;
+  // These three start with the template's values.
+  int Duration;
+  float AggroForSender;
+  bool NotDeniable;
+
+protected:
+  ContractGeneral(WorldController& world, ContractKind kind);
+
+  virtual void OnSend(Nation& /*receiver*/) {}
+  virtual void OnAccept(Nation& acceptor);
+  virtual void OnCancel(Nation& cancelor);
+
+  WorldController& World() const { return world; }
+
+private:
+  friend class Diplomacy;
+
+  void OnRefuse(Nation& refuser);
+  void ParseFromXML(const XmlElement& element);
+  void SetSender(Nation& sender);
+  void AddMember(Nation& nation);
+  void RemoveMember(Nation& nation);
+  void CountAmongMembers(int change);
+
+  ContractKind kind;
+  std::vector<Nation*> members;
+  const ContractTemplate& definition;
+  WorldController& world;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/XmlReader.h"
+#include "base/XmlWriter.h"
+#include "rules/diplomacy/ContractGeneral.h"
+#include "rules/diplomacy/DiplomaticMessage.h"
+
+namespace hexfront {
+
+class ContractAlliance;
+struct PeaceTerms;
+
+// One nation's side of diplomacy: its contracts, inbox, outbox, locks and aggressiveness, and the protocol by
+// which it offers, answers and leaves contracts. The operations test neither locks nor send rules; their
+// callers do.
+//
+// A nation can hold hundreds of contracts and messages, so the queries by kind read indexes, and the lists
+// can be changed only from here.
+class Diplomacy {
+public:
+  using Message = std::shared_ptr<DiplomaticMessage>;
+
+  explicit Diplomacy(Nation& nation);
+
+  // The contracts that it is a member of, its own open offers included.
+  const std::vector<ContractGeneral*>& CurrentContracts() const { return currentContracts; }
+  // Oldest first. Answering a message changes these lists, so walk a copy.
+  const std::vector<Message>& IncomingMessages() const { return incomingMessages; }
+  const std::vector<Message>& OutgoingMessages() const { return outgoingMessages; }
+
+  // Both return the offer.
+  Message Send(ContractKind kind, Nation& receiver);
+  Message Send(const PeaceTerms& terms, Nation& receiver);
+  Message Invite(ContractAlliance& alliance, Nation& receiver);
+  // Both do nothing unless the request still awaits its answer.
+  void Accept(DiplomaticMessage& request);
+  void Refuse(DiplomaticMessage& request);
+  void Cancel(ContractGeneral& contract);
+  void CancelSilent(ContractGeneral& contract);
+  // Withdraws a message that this nation sent, and its membership with it.
+  void UndoSend(Message message);
+  // For a nation that is being deleted: withdraws all that it sent and leaves all its contracts.
+  void LeaveTheWorld();
+  // Takes messages out of this nation's own inbox or outbox, and leaves the other side's alone.
+  void DropIncomingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo);
+  void DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo);
+
+  void DoNextRound();
+
+  // The rounds until it may send that nation anything again.
+  int GetLockDuration(const Nation& receiver) const;
+  bool CanOfferSomething(const Nation& receiver) const { return GetLockDuration(receiver) == 0; }
+  // The contracts of the offers in the outbox.
+  std::vector<ContractGeneral*> GetAllSentContracts() const;
+
+  // The queries by kind see only this nation's own contracts and messages. An answered request counts as
+  // pending until the messages are dropped at the end of the round.
+  bool HasActive(ContractKind kind) const { return HasActive(kind, nation, nation); }
+  bool HasActive(ContractKind kind, const Nation& a, const Nation& b) const;
+  bool HasPending(ContractKind kind, const Nation& a, const Nation& b) const;
+  bool HasPendingOrActive(ContractKind kind) const;
+  bool HasSentOffer(ContractKind kind, const Nation& receiver) const;
+  int CountActiveContracts(ContractKind kind) const;
+
+  template <typename Kind>
+  bool HasActive() const {
+    return HasActive(Kind::Tag);
+  }
+  template <typename Kind>
+  bool HasActive(const Nation& a, const Nation& b) const {
+    return HasActive(Kind::Tag, a, b);
+  }
+  template <typename Kind>
+  bool HasPending(const Nation& a, const Nation& b) const {
+    return HasPending(Kind::Tag, a, b);
+  }
+  template <typename Kind>
+  bool HasPendingOrActive() const {
+    return HasPendingOrActive(Kind::Tag);
+  }
+  template <typename Kind>
+  bool HasPendingOrActive(const Nation& a, const Nation& b) const {
+    return HasActive(Kind::Tag, a, b) || HasPending(Kind::Tag, a, b);
+  }
+  template <typename Kind>
+  bool HasSentOffer(const Nation& receiver) const {
+    return HasSentOffer(Kind::Tag, receiver);
+  }
+  template <typename Kind>
+  int CountActiveContracts() const {
+    return CountActiveContracts(Kind::Tag);
+  }
+  template <typename Kind>
+  std::vector<Kind*> GetActiveContracts() const {
+    std::vector<Kind*> active;
+    for (ContractGeneral* contract : ContractsOf(Kind::Tag)) {
+      if (contract->IsActive()) active.push_back(static_cast<Kind*>(contract));
+    }
+    return active;
+  }
+  template <typename Kind>
+  Kind* GetFirstActiveContract() const {
+    for (ContractGeneral* contract : ContractsOf(Kind::Tag)) {
+      if (contract->IsActive()) return static_cast<Kind*>(contract);
+    }
+    return nullptr;
+  }
+  // The current contracts of one kind, active or not.
+  const std::vector<ContractGeneral*>& ContractsOf(ContractKind kind) const {
+    return contractsByKind[static_cast<int>(kind)];
+  }
+
+  void GetXMLElement(XmlBuilder parent) const;
+  void ParseFromXML(const XmlElement& element);
+
+  // Its threat level, never below 0.
+  float Aggressiveness = 0;
+
+private:
+  friend class ContractGeneral;
+
+  template <typename T>
+  using PerKind = std::array<T, ContractKindCount>;
+
+  Message Offer(ContractGeneral& contract, Nation& receiver);
+  Message Post(MessageKind kind, ContractGeneral& contract, Nation& receiver);
+  void Lock(const Nation& receiver);
+  void ClearRivalsOf(const ContractGeneral& singleton);
+  void RefuseRivalsOf(const ContractGeneral& singleton);
+
+  void CalmDown();
+  void AcceptUndeniableRequests();
+  void CountDownContracts();
+
+  void Join(ContractGeneral& contract);
+  void Unlist(ContractGeneral& contract);
+  void CountActiveWith(const Nation& other, ContractKind kind, int change);
+  void IndexRequest(const DiplomaticMessage& message);
+  void ReindexRequests();
+  const std::vector<const DiplomaticMessage*>& RequestsOf(ContractKind kind) const {
+    return requestsByKind[static_cast<int>(kind)];
+  }
+
+  Nation& nation;
+  std::vector<ContractGeneral*> currentContracts;
+  std::vector<Message> incomingMessages;
+  std::vector<Message> outgoingMessages;
+
+  // A lock is kept as the number of the round step that ends it, by the receiver's index.
+  std::vector<int> lockForContracts;
+  int stepsTaken = 0;
+
+  PerKind<std::vector<ContractGeneral*>> contractsByKind;
+  // The offers and invitations in both boxes.
+  PerKind<std::vector<const DiplomaticMessage*>> requestsByKind;
+  // How many active contracts it shares with each nation, itself included, by that nation's index.
+  PerKind<std::vector<short>> activeWith;
+};
+
+}  // namespace hexfront
