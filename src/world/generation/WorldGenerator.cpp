@@ -1,0 +1,290 @@
+#include "world/generation/WorldGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ai/aims/GlobalAim.h"
+#include "base/Error.h"
+#include "base/Lists.h"
+#include "base/Numbers.h"
+#include "rules/military/Pathfinder.h"
+#include "world/GameData.h"
+#include "world/HexGrid.h"
+#include "world/Nation.h"
+#include "world/Province.h"
+#include "world/WorldController.h"
+#include "world/generation/DerivedMapData.h"
+#include "world/generation/Growth.h"
+
+namespace hexfront {
+namespace {
+
+constexpr int FrameWidth = 2;
+constexpr float DarkestChannel = 0.15f;
+constexpr float LightestChannel = 0.95f;
+constexpr float PoorestDeposit = 1;
+constexpr float RichestDeposit = 5;
+constexpr int MostStartMaterial = 2;
+constexpr int MostStartIndustry = 3;
+constexpr float BaseManpower = 2;
+constexpr float LeastStartStock = 5;
+constexpr float MostStartStock = 100;
+
+bool IsLand(const Province& province) {
+  return !province.IsWater();
+}
+
+// While a map is generated, every owned province is land and is controlled by its owner.
+bool IsFreeLand(const Province& province) {
+  return IsLand(province) && !province.OwnedBy();
+}
+
+bool BordersOnNation(const Province& province) {
+  return std::any_of(province.Neighbours.begin(), province.Neighbours.end(),
+                     [](const Province* neighbour) { return neighbour->OwnedBy() != nullptr; });
+}
+
+template <typename Predicate>
+std::vector<Province*> Select(const std::vector<Province*>& provinces, Predicate wanted) {
+  std::vector<Province*> selected;
+  for (Province* province : provinces) {
+    if (wanted(*province)) selected.push_back(province);
+  }
+  return selected;
+}
+
+// For a list in the world's order, which need not hold the province.
+void RemoveFromSorted(std::vector<Province*>& provinces, const Province& province) {
+  const auto entry = std::partition_point(provinces.begin(), provinces.end(),
+                                          [&](const Province* p) { return p->Index() < province.Index(); });
+  if (entry != provinces.end() && *entry == &province) provinces.erase(entry);
+}
+
+// From 1 to `sides`.
+int RollDie(Random& random, int sides) {
+  return random.Range(1, sides + 1);
+}
+
+void DrawGlobalAims(Nation& nation, Random& random) {
+  const int stance = RollDie(random, 4);
+  if (stance == 1) nation.Aims.AddGlobal<AimWorldDomination>();
+  if (stance == 2) nation.Aims.AddGlobal<AimWorldPolice>();
+  if (stance == 3) nation.Aims.AddGlobal<AimNeutralState>();
+
+  const int science = RollDie(random, 3);
+  if (science == 1) nation.Aims.AddGlobal<AimHighTechState>();
+  if (science == 2) nation.Aims.AddGlobal<AimLowTechState>();
+
+  if (!nation.HasGlobalAim<AimNeutralState>() && RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimAlliedState>();
+  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimEconomyPower>();
+  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimMilitaryPower>();
+}
+
+void SetLevel(Province& province, EnhancementKind kind, int level) {
+  ProvinceEnhancement& enhancement = province.GetEnhancement(kind);
+  enhancement.Level = level;
+  enhancement.Calculate();
+}
+
+void GiveStartStocks(Nation& nation) {
+  const WorldSettings& settings = nation.World().Settings();
+  const auto give = [&](ResourceKind kind, float basis, int factor) {
+    nation.IncreaseResource(kind, std::clamp(basis * static_cast<float>(factor), LeastStartStock, MostStartStock));
+  };
+  nation.UpdateNationalResources();
+  give(ResourceKind::Metal, nation.ResourceMetal.ProductionPerRound, settings.StartMetalPerIncome);
+  give(ResourceKind::Oil, nation.ResourceOil.ProductionPerRound, settings.StartOilPerIncome);
+  give(ResourceKind::Material, nation.ResourceMaterial.ProductionPerRound, settings.StartMaterialPerIncome);
+  give(ResourceKind::Money, static_cast<float>(nation.World().CountOwnedProvinces(nation)),
+       settings.StartMoneyPerProvince);
+}
+
+// Distances count in whole cells, rounded up, and the first of equally near provinces wins.
+Nation* FindNearestOwner(const std::vector<Province*>& land, Vec2 position, float cellLimit) {
+  Nation* nearest = nullptr;
+  for (const Province* province : land) {
+    if (!province->OwnedBy()) continue;
+    const float cells = std::ceil(Distance(province->Position, position) / CellWidth);
+    if (cells >= cellLimit) continue;
+    cellLimit = cells;
+    nearest = province->OwnedBy();
+  }
+  return nearest;
+}
+
+}  // namespace
+
+WorldGenerator::WorldGenerator(WorldController& world) : world(world), settings(world.Data().Generator) {}
+
+void WorldGenerator::GenerateWorld(int width, int height, int amountNations) {
+  if (amountNations < 1) throw Error("A world needs at least one nation");
+  if (std::min(width, height) <= 2 * FrameWidth) throw Error("A world of {} x {} cells has no room for land", width, height);
+
+  CreateProvinces(width, height);
+  world.WorldEffect = true;
+  DetectProvinceNeighbours(world, true);
+
+  CreateTerrain(TerrainKind::Water, settings.Amount_Of_Waters, settings.Size_Min_Waters, settings.Size_Max_Waters);
+  CreateForests();
+  CreateTerrain(TerrainKind::Mountains, settings.Amount_Of_Mountains, settings.Size_Min_Mountains,
+                settings.Size_Max_Mountains);
+  CreateTerrain(TerrainKind::Desert, settings.Amount_Of_Deserts, settings.Size_Min_Deserts, settings.Size_Max_Deserts);
+  CreateAllResources();
+
+  CreateNations(amountNations);
+  if (world.Nations().empty()) throw Error("The seas have left this world no land");
+  CreateGlobalAims();
+  BindEmptyProvinces();
+  DistributeStartRessources();
+
+  DetectCoastsAndWaters(world);
+  world.Pathfinder().InitializeMap(*world.Nations().front(), true);
+}
+
+void WorldGenerator::CreateProvinces(int width, int height) {
+  world.Width = width;
+  world.Height = height;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      Province& province = world.CreateProvince();
+      province.Position = CellPosition({column, row});
+      const int cellsToEdge = std::min({column, row, width - 1 - column, height - 1 - row});
+      if (cellsToEdge < FrameWidth) province.SetTerrain(TerrainKind::Water);
+    }
+  }
+}
+
+void WorldGenerator::CreateTerrain(TerrainKind kind, float amount, float minSize, float maxSize) {
+  Random& random = world.Random();
+  const int clusters = TruncateToInt(amount * static_cast<float>(Count(world.Provinces())));
+  const int smallest = TruncateToInt(minSize);
+  const int largest = TruncateToInt(maxSize);
+
+  auto planes = Select(world.Provinces(), [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
+  const auto isOtherTerrain = [&](const Province& province) { return province.Terrain().Kind != kind; };
+  const auto cover = [&](Province& province) {
+    province.SetTerrain(kind);
+    RemoveFromSorted(planes, province);
+  };
+
+  for (int made = 0; made < clusters && !planes.empty(); ++made) {
+    Province& first = *random.Pick(planes);
+    cover(first);
+    Growth cluster(random, first);
+    for (int steps = largest > 1 ? random.Range(smallest - 1, largest) : 0; steps > 0; --steps) {
+      if (Province* next = cluster.Step(isOtherTerrain, IsLand)) cover(*next);
+    }
+  }
+}
+
+void WorldGenerator::CreateForests() {
+  CreateTerrain(TerrainKind::Forest, settings.Amount_Of_Forests, settings.Size_Min_Forests, settings.Size_Max_Forests);
+}
+
+void WorldGenerator::CreateAllResources() {
+  for (Province* province : world.Provinces()) {
+    if (IsLand(*province)) CreateRessources(*province);
+  }
+}
+
+void WorldGenerator::CreateRessources(Province& province) {
+  Random& random = world.Random();
+  const TerrainKind terrain = province.Terrain().Kind;
+  const auto happens = [&](float chance) { return random.Value() <= chance; };
+  const auto drawDeposit = [&](ResourceKind kind, float chance) {
+    if (happens(chance)) province.GetResource(kind).ProductionPerRound = random.Range(PoorestDeposit, RichestDeposit);
+  };
+
+  if (terrain == TerrainKind::Mountains) drawDeposit(ResourceKind::Metal, settings.Chance_Province_Metal);
+  if (terrain == TerrainKind::Desert) drawDeposit(ResourceKind::Oil, settings.Chance_Province_Oil);
+  if (terrain == TerrainKind::Plane) drawDeposit(ResourceKind::Oil, settings.Chance_Province_Oil_Plane);
+
+  // Level 0 is applied too, for the manpower that all land produces.
+  const int civilStructures = happens(settings.Chance_Province_CS) ? 1 : 0;
+  SetLevel(province, EnhancementKind::CS, civilStructures);
+  province.GetResource(ResourceKind::Manpower).Amount = BaseManpower + static_cast<float>(civilStructures);
+
+  if (terrain == TerrainKind::Desert) return;
+  if (happens(settings.Chance_Province_Material))
+    SetLevel(province, EnhancementKind::Material, RollDie(random, MostStartMaterial));
+  if (happens(settings.Chance_Province_Industry))
+    SetLevel(province, EnhancementKind::Industry, RollDie(random, MostStartIndustry));
+}
+
+void WorldGenerator::CreateNations(int amountNations) {
+  Random& random = world.Random();
+  std::vector<Province*> freeLand = Select(world.Provinces(), IsLand);
+  const int share = Count(freeLand) / amountNations;
+
+  for (int made = 0; made < amountNations && !freeLand.empty(); ++made) {
+    Nation& nation = world.CreateNation();
+    const float red = random.Range(DarkestChannel, LightestChannel);
+    const float green = random.Range(DarkestChannel, LightestChannel);
+    const float blue = random.Range(DarkestChannel, LightestChannel);
+    nation.SetColor(red, green, blue);
+
+    const auto settle = [&](Province& province) {
+      GiveProvince(province, nation);
+      RemoveFromSorted(freeLand, province);
+    };
+    Province& start = *random.Pick(freeLand);
+    settle(start);
+    Growth territory(random, start);
+    for (int steps = share - 1; steps > 0; --steps) {
+      if (Province* next = territory.Step(IsFreeLand, IsLand)) settle(*next);
+    }
+  }
+}
+
+void WorldGenerator::GiveProvince(Province& province, Nation& nation) {
+  world.SetProvinceOwner(province, &nation);
+  world.SetProvinceController(province, &nation);
+}
+
+void WorldGenerator::CreateGlobalAims() {
+  for (Nation* nation : world.Nations()) {
+    if (!nation->WorldGenerator_IgnoreAims) DrawGlobalAims(*nation, world.Random());
+  }
+}
+
+void WorldGenerator::BindEmptyProvinces() {
+  BindMainland();
+  BindIslands();
+}
+
+// The nations spread ring by ring over all the land that they can walk to.
+void WorldGenerator::BindMainland() {
+  std::vector<Province*> freeLand = Select(world.Provinces(), IsFreeLand);
+  for (auto ring = Select(freeLand, BordersOnNation); !ring.empty(); ring = Select(freeLand, BordersOnNation)) {
+    for (Province* province : ring) {
+      OrderedSet<Nation*> claimants;
+      for (const Province* neighbour : province->Neighbours) {
+        if (neighbour->OwnedBy()) claimants.Add(neighbour->OwnedBy());
+      }
+      GiveProvince(*province, *world.Random().Pick(claimants));
+    }
+    freeLand = Select(freeLand, IsFreeLand);
+  }
+}
+
+// An island more than half the map away from everybody stays without an owner.
+void WorldGenerator::BindIslands() {
+  const std::vector<Province*> land = Select(world.Provinces(), IsLand);
+  const float cellLimit = static_cast<float>(world.Width) / 2;
+  for (Province* province : land) {
+    if (province->OwnedBy()) continue;
+    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit)) GiveProvince(*province, *owner);
+  }
+}
+
+void WorldGenerator::DistributeStartRessources() {
+  for (Nation* nation : world.Nations()) {
+    nation->UpdateNationalResources();
+    if (nation->ResourceMaterial.ProductionPerRound != 0) continue;
+    SetLevel(*world.Random().Pick(world.GetOwnedProvinces_Internal(*nation)), EnhancementKind::Material, 1);
+  }
+  for (Nation* nation : world.Nations()) GiveStartStocks(*nation);
+}
+
+}  // namespace hexfront
