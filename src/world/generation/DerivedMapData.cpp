@@ -84,7 +84,8 @@ void DetectOcean(Province& start, Ocean ocean) {
     reached.pop_back();
     if (Contains(province.ConnectedOceans, ocean)) continue;
     province.ConnectedOceans.push_back(ocean);
-    if (province.IsWater()) reached.insert(reached.end(), province.Neighbours.begin(), province.Neighbours.end());
+    if (province.IsWater())
+      reached.insert(reached.end(), province.Neighbours.begin(), province.Neighbours.end());
   }
 }
 

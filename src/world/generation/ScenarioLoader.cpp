@@ -151,7 +151,8 @@ std::optional<Bitmap> ScenarioLoader::LoadOptionalImage(const std::string& path)
     return std::nullopt;
   }
   if (image->Width() < world.Width || image->Height() < world.Height)
-    throw Error("{} is smaller than the scenario's map of {} x {} cells", file.string(), world.Width, world.Height);
+    throw Error("{} is smaller than the scenario's map of {} x {} cells", file.string(), world.Width,
+                world.Height);
   return image;
 }
 

@@ -68,17 +68,18 @@ int RollDie(Random& random, int sides) {
 
 void DrawGlobalAims(Nation& nation, Random& random) {
   const int stance = RollDie(random, 4);
-  if (stance == 1) nation.Aims.AddGlobal<AimWorldDomination>();
-  if (stance == 2) nation.Aims.AddGlobal<AimWorldPolice>();
-  if (stance == 3) nation.Aims.AddGlobal<AimNeutralState>();
+  if (stance == 1) nation.Aims.AddGlobal(GlobalAim::WorldDomination);
+  if (stance == 2) nation.Aims.AddGlobal(GlobalAim::WorldPolice);
+  if (stance == 3) nation.Aims.AddGlobal(GlobalAim::NeutralState);
 
   const int science = RollDie(random, 3);
-  if (science == 1) nation.Aims.AddGlobal<AimHighTechState>();
-  if (science == 2) nation.Aims.AddGlobal<AimLowTechState>();
+  if (science == 1) nation.Aims.AddGlobal(GlobalAim::HighTechState);
+  if (science == 2) nation.Aims.AddGlobal(GlobalAim::LowTechState);
 
-  if (!nation.HasGlobalAim<AimNeutralState>() && RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimAlliedState>();
-  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimEconomyPower>();
-  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal<AimMilitaryPower>();
+  if (!nation.HasGlobalAim<AimNeutralState>() && RollDie(random, 2) == 2)
+    nation.Aims.AddGlobal(GlobalAim::AlliedState);
+  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal(GlobalAim::EconomyPower);
+  if (RollDie(random, 2) == 2) nation.Aims.AddGlobal(GlobalAim::MilitaryPower);
 }
 
 void SetLevel(Province& province, EnhancementKind kind, int level) {
@@ -90,7 +91,8 @@ void SetLevel(Province& province, EnhancementKind kind, int level) {
 void GiveStartStocks(Nation& nation) {
   const WorldSettings& settings = nation.World().Settings();
   const auto give = [&](ResourceKind kind, float basis, int factor) {
-    nation.IncreaseResource(kind, std::clamp(basis * static_cast<float>(factor), LeastStartStock, MostStartStock));
+    nation.IncreaseResource(kind,
+                            std::clamp(basis * static_cast<float>(factor), LeastStartStock, MostStartStock));
   };
   nation.UpdateNationalResources();
   give(ResourceKind::Metal, nation.ResourceMetal.ProductionPerRound, settings.StartMetalPerIncome);
@@ -119,17 +121,20 @@ WorldGenerator::WorldGenerator(WorldController& world) : world(world), settings(
 
 void WorldGenerator::GenerateWorld(int width, int height, int amountNations) {
   if (amountNations < 1) throw Error("A world needs at least one nation");
-  if (std::min(width, height) <= 2 * FrameWidth) throw Error("A world of {} x {} cells has no room for land", width, height);
+  if (std::min(width, height) <= 2 * FrameWidth)
+    throw Error("A world of {} x {} cells has no room for land", width, height);
 
   CreateProvinces(width, height);
   world.WorldEffect = true;
   DetectProvinceNeighbours(world, true);
 
-  CreateTerrain(TerrainKind::Water, settings.Amount_Of_Waters, settings.Size_Min_Waters, settings.Size_Max_Waters);
+  CreateTerrain(TerrainKind::Water, settings.Amount_Of_Waters, settings.Size_Min_Waters,
+                settings.Size_Max_Waters);
   CreateForests();
   CreateTerrain(TerrainKind::Mountains, settings.Amount_Of_Mountains, settings.Size_Min_Mountains,
                 settings.Size_Max_Mountains);
-  CreateTerrain(TerrainKind::Desert, settings.Amount_Of_Deserts, settings.Size_Min_Deserts, settings.Size_Max_Deserts);
+  CreateTerrain(TerrainKind::Desert, settings.Amount_Of_Deserts, settings.Size_Min_Deserts,
+                settings.Size_Max_Deserts);
   CreateAllResources();
 
   CreateNations(amountNations);
@@ -161,7 +166,8 @@ void WorldGenerator::CreateTerrain(TerrainKind kind, float amount, float minSize
   const int smallest = TruncateToInt(minSize);
   const int largest = TruncateToInt(maxSize);
 
-  auto planes = Select(world.Provinces(), [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
+  auto planes =
+      Select(world.Provinces(), [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
   const auto isOtherTerrain = [&](const Province& province) { return province.Terrain().Kind != kind; };
   const auto cover = [&](Province& province) {
     province.SetTerrain(kind);
@@ -179,7 +185,8 @@ void WorldGenerator::CreateTerrain(TerrainKind kind, float amount, float minSize
 }
 
 void WorldGenerator::CreateForests() {
-  CreateTerrain(TerrainKind::Forest, settings.Amount_Of_Forests, settings.Size_Min_Forests, settings.Size_Max_Forests);
+  CreateTerrain(TerrainKind::Forest, settings.Amount_Of_Forests, settings.Size_Min_Forests,
+                settings.Size_Max_Forests);
 }
 
 void WorldGenerator::CreateAllResources() {
@@ -193,7 +200,8 @@ void WorldGenerator::CreateRessources(Province& province) {
   const TerrainKind terrain = province.Terrain().Kind;
   const auto happens = [&](float chance) { return random.Value() <= chance; };
   const auto drawDeposit = [&](ResourceKind kind, float chance) {
-    if (happens(chance)) province.GetResource(kind).ProductionPerRound = random.Range(PoorestDeposit, RichestDeposit);
+    if (happens(chance))
+      province.GetResource(kind).ProductionPerRound = random.Range(PoorestDeposit, RichestDeposit);
   };
 
   if (terrain == TerrainKind::Mountains) drawDeposit(ResourceKind::Metal, settings.Chance_Province_Metal);
@@ -256,7 +264,8 @@ void WorldGenerator::BindEmptyProvinces() {
 // The nations spread ring by ring over all the land that they can walk to.
 void WorldGenerator::BindMainland() {
   std::vector<Province*> freeLand = Select(world.Provinces(), IsFreeLand);
-  for (auto ring = Select(freeLand, BordersOnNation); !ring.empty(); ring = Select(freeLand, BordersOnNation)) {
+  for (auto ring = Select(freeLand, BordersOnNation); !ring.empty();
+       ring = Select(freeLand, BordersOnNation)) {
     for (Province* province : ring) {
       OrderedSet<Nation*> claimants;
       for (const Province* neighbour : province->Neighbours) {
@@ -274,7 +283,8 @@ void WorldGenerator::BindIslands() {
   const float cellLimit = static_cast<float>(world.Width) / 2;
   for (Province* province : land) {
     if (province->OwnedBy()) continue;
-    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit)) GiveProvince(*province, *owner);
+    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit))
+      GiveProvince(*province, *owner);
   }
 }
 

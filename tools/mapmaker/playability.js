@@ -1,0 +1,51 @@
+// Small liberties with geography that give every nation a fair game.
+
+import { around, distance, leastBy } from './HexMap.js';
+
+const SmallestIsland = 2;
+const SmallestSea = 5;
+const LeastMountains = 3;
+const LeastMountainShare = 0.06;
+
+// A small nation grows at the cost of large neighbours or, where it has none, of the sea.
+export function enlargeSmallNations(map, leastCells, openWater) {
+  for (const nation of map.nations) {
+    const home = leastBy(map.regions(cell => cell.nation === nation), region => -region.length);
+    const middle = [0, 1].map(axis => home.reduce((sum, cell) => sum + cell.centre[axis], 0) / home.length);
+    while (home.length < leastCells) {
+      const options = around(home).filter(cell => !openWater.has(cell));
+      const spare = options.filter(cell => cell.nation && map.landOf(cell.nation).length > leastCells + 2);
+      const candidates = spare.length ? spare : options.filter(cell => !cell.nation);
+      const gained = leastBy(candidates, cell => distance(cell.centre, middle));
+      gained.nation = nation;
+      home.push(gained);
+    }
+  }
+}
+
+// Each speck of land would cost the winner a landing of its own.
+export function sinkIslets(map) {
+  for (const island of map.regions(cell => cell.nation)) {
+    if (island.length < SmallestIsland) for (const cell of island) cell.nation = null;
+  }
+}
+
+export function fillPonds(map) {
+  for (const sea of map.regions(cell => !cell.nation)) {
+    if (sea.length >= SmallestSea) continue;
+    for (const cell of sea) cell.nation = around([cell, ...sea]).find(shore => shore.nation).nation;
+  }
+}
+
+// Only mountains give metal, so a flat country gets foothills on its side nearest to a range.
+export function giveEveryoneMountains(map) {
+  const peaks = map.cells.filter(cell => cell.terrain === 'mountains');
+  const remoteness = cell => Math.min(...peaks.map(peak => distance(peak.centre, cell.centre)));
+  for (const nation of map.nations) {
+    const land = map.landOf(nation);
+    const flat = land.filter(cell => cell.terrain !== 'mountains');
+    const missing = Math.max(LeastMountains, land.length * LeastMountainShare) - (land.length - flat.length);
+    if (missing < 1) continue;
+    map.markTerrain(flat.sort((a, b) => remoteness(a) - remoteness(b)).slice(0, missing), 'mountains');
+  }
+}
