@@ -7,7 +7,7 @@ import isoCodes from 'i18n-iso-countries';
 import { feature } from 'topojson-client';
 import { HexMap, RowDistance, leastBy, ringContains } from './HexMap.js';
 import { chooseColors } from './colors.js';
-import { enlargeSmallNations, fillPonds, giveEveryoneMountains, sinkIslets } from './playability.js';
+import { enlargeSmallNations, fillPonds, giveEveryoneMountains, limitDeserts, sinkIslets } from './playability.js';
 
 const atlas = createRequire(import.meta.url)('world-atlas/countries-50m.json');
 
@@ -98,6 +98,7 @@ export function drawFromAtlas(plan) {
   map.markTerrain(inside(plan.deserts), 'desert');
   map.markTerrain(along(plan.ranges), 'mountains');
   giveEveryoneMountains(map);
+  limitDeserts(map);
   markInteriors(map, plan.mergeFromCells);
   chooseColors(map);
   return map;

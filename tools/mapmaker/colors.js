@@ -3,8 +3,8 @@
 import { hcl, lab, rgb } from 'd3-color';
 import { around, leastBy } from './HexMap.js';
 
-// The blues belong to the sea.
-const SeaHues = { from: 205, to: 290 };
+// The blues and turquoises belong to the sea.
+const SeaHues = { from: 175, to: 295 };
 // Across this many cells two nations are still seen side by side.
 const Sight = 3;
 // Colours further apart than this are simply different, and variety over the whole map counts for more.
@@ -12,8 +12,8 @@ const ClearDifference = 45;
 
 function makePalette() {
   const palette = [];
-  for (const [chroma, lightness] of [[42, 58], [50, 68], [28, 72], [48, 79], [28, 86]]) {
-    for (let hue = 0; hue < 360; hue += 10) {
+  for (const [chroma, lightness] of [[36, 60], [44, 69], [24, 72], [38, 79], [20, 86]]) {
+    for (let hue = 0; hue < 360; hue += 8) {
       const color = hcl(hue, chroma, lightness);
       if (color.displayable() && (hue < SeaHues.from || hue > SeaHues.to)) palette.push(color.formatHex());
     }

@@ -2,10 +2,12 @@
 
 import { around, distance, leastBy } from './HexMap.js';
 
-const SmallestIsland = 2;
+const SmallestIsland = 3;
 const SmallestSea = 5;
 const LeastMountains = 3;
-const LeastMountainShare = 0.06;
+const EnoughMountains = 10;
+const LeastMountainShare = 0.07;
+const MostDesertShare = 0.6;
 
 // A small nation grows at the cost of large neighbours or, where it has none, of the sea.
 export function enlargeSmallNations(map, leastCells, openWater) {
@@ -37,6 +39,17 @@ export function fillPonds(map) {
   }
 }
 
+// Deserts have neither industry nor material, so a country that is all sand gets green fringes.
+export function limitDeserts(map) {
+  const isDesert = cell => cell.terrain === 'desert';
+  const dryness = cell => cell.neighbours.filter(isDesert).length;
+  for (const nation of map.nations) {
+    const land = map.landOf(nation);
+    const deserts = land.filter(isDesert).sort((a, b) => dryness(b) - dryness(a));
+    map.markTerrain(deserts.slice(land.length * MostDesertShare), null);
+  }
+}
+
 // Only mountains give metal, so a flat country gets foothills on its side nearest to a range.
 export function giveEveryoneMountains(map) {
   const peaks = map.cells.filter(cell => cell.terrain === 'mountains');
@@ -44,7 +57,8 @@ export function giveEveryoneMountains(map) {
   for (const nation of map.nations) {
     const land = map.landOf(nation);
     const flat = land.filter(cell => cell.terrain !== 'mountains');
-    const missing = Math.max(LeastMountains, land.length * LeastMountainShare) - (land.length - flat.length);
+    const wanted = Math.max(LeastMountains, Math.min(land.length * LeastMountainShare, EnoughMountains));
+    const missing = wanted - (land.length - flat.length);
     if (missing < 1) continue;
     map.markTerrain(flat.sort((a, b) => remoteness(a) - remoteness(b)).slice(0, missing), 'mountains');
   }

@@ -6,11 +6,11 @@ export default drawFromAtlas({
   height: 84,
   // Kilometres from 15° east, 52° north. The crowded middle is magnified, and the far east and north give way.
   projection: geoAzimuthalEqualArea().rotate([-15, -52]).scale(6371).translate([0, 0]),
-  columns: [[-2400, 0], [-900, 26], [1000, 65], [2500, 87]],
-  rows: [[-2020, 0], [-1500, 10], [400, 55], [2260, 83]],
+  columns: [[-2400, 0], [-900, 28], [1000, 69], [2400, 87]],
+  rows: [[-1960, 0], [-1500, 9], [400, 56], [2260, 83]],
 
-  nations: `al at ba be bg by ch cz de dk dz ee es fi fr gb gr hr hu ie is it lt lv ma md mk nl no pl pt ro rs
-            ru se si sk sy tn tr ua`,
+  nations: `al at ba be bg by ch cz de dk dz ee es fi fr gb ge gr hr hu ie il iq is it jo lb lt lv ma md mk nl
+            no pl pt ro rs ru se si sk sy tn tr ua`,
   colors: {
     fr: '#9d8fe0', de: '#b3aca2', gb: '#e2707a', es: '#eec659', it: '#7cc576', ru: '#7fae78', pl: '#eb9bb4',
     tr: '#d98c5f', ua: '#f0dc82', se: '#e8c170', no: '#cf7f78', nl: '#f29e4c', ch: '#d9605a', ie: '#8fd18a',
@@ -21,7 +21,7 @@ export default drawFromAtlas({
     dk: ['9,55.2 9.2,56.5 10,57.3', '11.5,55.5 12,55.4'],
     gr: ['23.8,35.4 26,35.1', '22.8,38.4 22.3,37.8 22.4,37'],
     it: ['16.2,40 16.5,39 16.1,38.4', '17,40.8 18.2,40.2'],
-    ua: ['33.7,46.4 34,45.6 33.2,45.4 34,44.7 35.3,45.2 34.6,45.6'],
+    ua: ['33.7,46.4 34,45.6 33.2,45.4 34,44.5 35.3,45 36,45.3 34.6,45.6 34.2,45.1'],
   },
   straits: {
     Gibraltar: '-7,35.9 -5.6,35.95 -4,36',

@@ -9,7 +9,7 @@ export default drawFromAtlas({
   // empty north give way.
   projection: geoEquirectangular().rotate([-11, 0]).scale(180 / Math.PI).translate([0, 0]),
   columns: [[-180, 0], [-140, 9], [-46, 45], [-23, 50], [24, 76], [135, 123], [180, 135]],
-  rows: [[-58, 0], [-35, 11], [35, 54], [60, 78], [78, 90]],
+  rows: [[-58, 0], [-35, 11], [35, 54], [60, 78], [75.5, 90]],
 
   nations: `af ao ar au bo br by ca cd cl cm cn co cu de dz eg es et fi fr gb gh gl gr gt hu id ie in iq ir is it
             jp ke kr kz ly ma mg ml mm mn mx my mz na ne ng no nz pe pg ph pk pl pt py ro rs ru sa sd se sn so sy
@@ -23,13 +23,13 @@ export default drawFromAtlas({
   extraLand: {
     cu: ['-83.5,22.6 -80,22.3 -75.5,20.3'],
     gt: ['-90,15 -86,13 -84,10 -80,8.6 -77.5,8'],
-    id: ['106,-6.8 114,-8', '120,-4.5 120.5,0 124,0.8'],
+    id: ['106,-6.8 114,-8', '96.5,4.5 100,-1 104,-4.5', '120,-4.5 120.5,0 124,0.8'],
     it: ['12,43 16,40.5 16.3,38.7 13.5,37.5'],
     jp: ['131,32 133,34.6 139,36 141,40 143,43.5'],
     nz: ['168,-45.7 172.5,-42 176,-39 174,-36'],
     ph: ['121,18 121.5,14 124,11.5 125,7.5'],
     th: ['99.5,13 99,9 101,6'],
-    ua: ['34,46.5 34,45'],
+    ua: ['34,46.5 34,45 35.5,45.2'],
   },
   straits: {
     Gibraltar: '-9,35.8 -5.6,35.9 0,37 8,38.3 11.5,37.3 14,35',
@@ -39,7 +39,7 @@ export default drawFromAtlas({
     Turkish: '25,36 25.5,39.7 29,41.1 31,43',
     RedSea: '33.5,27.5 38,20.5 43.3,12.6 48,12.5',
     Hormuz: '49.5,28.5 53,25.7 56.5,26.3 60,23.5',
-    Malacca: '97,7 101,2.7 104.5,1 108,-3.5',
+    Malacca: '97,8 101.5,3 105,0 108,-3.5',
     Korea: '127,32.5 129.7,34.7 133,38',
     Florida: '-86,24.5 -80,24.2 -75,25',
     Yucatan: '-87,24 -85.5,21 -83,18',
