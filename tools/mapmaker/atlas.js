@@ -7,7 +7,7 @@ import isoCodes from 'i18n-iso-countries';
 import { feature } from 'topojson-client';
 import { HexMap, RowDistance, leastBy, ringContains } from './HexMap.js';
 import { chooseColors } from './colors.js';
-import { enlargeSmallNations, fillPonds, giveEveryoneMountains, limitDeserts, sinkIslets } from './playability.js';
+import { enlargeSmallNations, fillPonds, giveEveryoneMountains, limitDeserts, removeSpecks } from './playability.js';
 
 const atlas = createRequire(import.meta.url)('world-atlas/countries-50m.json');
 
@@ -92,7 +92,7 @@ export function drawFromAtlas(plan) {
 
   shareOutUnclaimed(map);
   enlargeSmallNations(map, plan.leastCells, openWater);
-  sinkIslets(map);
+  removeSpecks(map);
   fillPonds(map);
 
   map.markTerrain(inside(plan.deserts), 'desert');

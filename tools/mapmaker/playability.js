@@ -2,12 +2,17 @@
 
 import { around, distance, leastBy } from './HexMap.js';
 
-const SmallestIsland = 3;
+const SmallestPatch = 3;
 const SmallestSea = 5;
 const LeastMountains = 3;
 const EnoughMountains = 10;
 const LeastMountainShare = 0.07;
 const MostDesertShare = 0.6;
+
+function dissolve(cells) {
+  const heir = around(cells).find(cell => cell.nation)?.nation ?? null;
+  for (const cell of cells) cell.nation = heir;
+}
 
 // A small nation grows at the cost of large neighbours or, where it has none, of the sea.
 export function enlargeSmallNations(map, leastCells, openWater) {
@@ -25,18 +30,17 @@ export function enlargeSmallNations(map, leastCells, openWater) {
   }
 }
 
-// Each speck of land would cost the winner a landing of its own.
-export function sinkIslets(map) {
-  for (const island of map.regions(cell => cell.nation)) {
-    if (island.length < SmallestIsland) for (const cell of island) cell.nation = null;
+// Each speck of land would cost the winner a campaign of its own. It joins the land beside it, or sinks.
+export function removeSpecks(map) {
+  for (const nation of map.nations) {
+    for (const patch of map.regions(cell => cell.nation === nation)) {
+      if (patch.length < SmallestPatch) dissolve(patch);
+    }
   }
 }
 
 export function fillPonds(map) {
-  for (const sea of map.regions(cell => !cell.nation)) {
-    if (sea.length >= SmallestSea) continue;
-    for (const cell of sea) cell.nation = around([cell, ...sea]).find(shore => shore.nation).nation;
-  }
+  for (const sea of map.regions(cell => !cell.nation)) if (sea.length < SmallestSea) dissolve(sea);
 }
 
 // Deserts have neither industry nor material, so a country that is all sand gets green fringes.

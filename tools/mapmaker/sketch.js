@@ -2,7 +2,7 @@
 // lines as places with blanks between them.
 
 import { HexMap, RowDistance, distance, leastBy, trace } from './HexMap.js';
-import { fillPonds, giveEveryoneMountains, sinkIslets } from './playability.js';
+import { fillPonds, giveEveryoneMountains, removeSpecks } from './playability.js';
 
 const places = text =>
   text.split(' ').map(place => place.split(',').map(Number)).map(([column, row]) => [column, row * RowDistance]);
@@ -24,7 +24,7 @@ export function drawFromSketch(plan) {
     const { nation, beyond } = leastBy(strokes, stroke => stroke.beyond(cell.centre));
     if (beyond(cell.centre) < roughness(cell.centre) && cell.neighbours.length === 6) cell.nation = nation;
   }
-  sinkIslets(map);
+  removeSpecks(map);
   fillPonds(map);
 
   for (const beyond of plan.deserts.map(brush))

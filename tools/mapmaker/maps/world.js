@@ -3,13 +3,13 @@ import { drawFromAtlas } from '../atlas.js';
 
 export default drawFromAtlas({
   width: 136,
-  height: 92,
+  height: 89,
   worldEffect: true,
   // Degrees, cut at the Bering Strait and so counted from 11° east. Europe is magnified, and the oceans and the
   // empty north give way.
   projection: geoEquirectangular().rotate([-11, 0]).scale(180 / Math.PI).translate([0, 0]),
   columns: [[-180, 0], [-140, 9], [-46, 45], [-23, 50], [24, 76], [135, 123], [180, 135]],
-  rows: [[-58, 0], [-35, 11], [35, 54], [60, 78], [75.5, 90]],
+  rows: [[-58, 0], [-35, 11], [35, 54], [60, 78], [76, 87]],
 
   nations: `af ao ar au bo br by ca cd cl cm cn co cu de dz eg es et fi fr gb gh gl gr gt hu id ie in iq ir is it
             jp ke kr kz ly ma mg ml mm mn mx my mz na ne ng no nz pe pg ph pk pl pt py ro rs ru sa sd se sn so sy
