@@ -44,6 +44,16 @@ std::string XmlElement::Text(const char* attribute) const {
   return Value(attribute);
 }
 
+std::string XmlElement::SavedName(const char* attribute) const {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto isAllowed = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == '-'; };
+  std::string name = Text(attribute);
+  if (name.empty() || !isLetter(name.front()) || !std::ranges::all_of(name, isAllowed)) {
+    Fail(fmt::format("\"{}\" must begin with a letter and hold only letters, digits, blanks and hyphens", name));
+  }
+  return name;
+}
+
 bool XmlElement::Bool(const char* attribute) const {
   const std::string_view text = Value(attribute);
   if (text == "True" || text == "true") return true;

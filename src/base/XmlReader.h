@@ -38,6 +38,8 @@ public:
   bool Has(const char* attribute) const { return !node.attribute(attribute).empty(); }
   std::vector<std::string_view> AttributeNames() const;
   std::string Text(const char* attribute) const;
+  // A name that a savegame can write as an element's, and read back unchanged: see ToElementName.
+  std::string SavedName(const char* attribute) const;
   // "True" or "False", in either case.
   bool Bool(const char* attribute) const;
   int Int(const char* attribute, int min = -LargestInt, int max = LargestInt) const;
