@@ -7,7 +7,6 @@
 
 namespace hexfront {
 
-class Buildable;
 class Corps;
 class Division;
 
@@ -32,13 +31,15 @@ private:
   void UpdateMaxSupplyIP();
   void MatchStrongerOpponent(const Nation& opponent);
   void MarkCorpsForSuspension();
-  bool CanBeSuspended(const Division& division) const;
-  void Mark(const Division& division);
+  template <typename Predicate>
+  std::vector<const Division*> MarkSurplus(float surplus, Predicate counts);
+  void Mark(Corps& corps);
   void SuspendCorps();
 
   void BuildICBMs();
   void BuildDivisions();
-  bool WantsVehicles();
+  bool WantsVehicles() const;
+  const Division* PickDivision(std::vector<const Division*>& kinds) const;
   void BuildEnhancements();
   float GetFreeIP() const;
 

@@ -24,7 +24,12 @@ private:
   void Sell(ResourceKind kind);
   void Buy();
   void TryToBuy(MarketOffer& offer);
-  float& ToBuyAmount(ResourceKind kind) { return toBuyAmount[static_cast<int>(kind)]; }
+  void ReportSale(const MarketOffer& offer, float amount) const;
+
+  float GetShortfall(ResourceKind kind) const;
+  bool WantsToBuy(ResourceKind kind) const { return toBuyAmount[static_cast<int>(kind)] > 0; }
+  std::vector<ResourceKind> GetToBuy() const;
+  MarketOffer* FindOwnOffer(ResourceKind kind) const;
 
   float avgAmount = 0;
   std::vector<ResourceKind> toSell;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Ref.h"
+#include "base/XmlReader.h"
 #include "base/XmlWriter.h"
 #include "rules/economy/BuildableTemplate.h"
 
@@ -17,7 +18,7 @@ class Buildable : public Referable {
 public:
   explicit Buildable(const BuildableTemplate& definition);
   explicit Buildable(ProvinceEnhancement& enhancement);
-  Buildable(const BuildableTemplate& definition, std::unique_ptr<Division> division);
+  explicit Buildable(std::unique_ptr<Division> division);
   ~Buildable();
 
   const BuildableTemplate& Template() const { return definition; }

@@ -33,12 +33,14 @@ inline constexpr int TechKindCount = static_cast<int>(TechKind::Placeholder);
 
 // What a nation's research has done for it. The defaults are those of a nation that has researched nothing.
 struct ResearchFactors {
+  static constexpr float BaseRecoveryFactor = 0.05f;
+
   float BonusIndustry = 1;
   float BonusMetalGain = 1;
   float BonusOilGain = 1;
   float BonusMaterialGain = 1;
   // The share of its maximum organisation that a division regains in a round.
-  float RecoveryFactor = 0.05f;
+  float RecoveryFactor = BaseRecoveryFactor;
   float InfOrgFactor = 1;
   float OffensiveFactor = 1;
   float DefensiveFactor = 1;
@@ -53,6 +55,8 @@ struct ResearchFactors {
 struct TechnologyTemplate {
   // An empty cell, not a real technology.
   bool Placeholder() const { return Kind == TechKind::Placeholder; }
+  // The effect of all levels together.
+  float FullBonus() const { return Bonus * static_cast<float>(MaxLevel); }
 
   TechKind Kind = TechKind::Placeholder;
   // Also its key in the savegame.

@@ -1,0 +1,233 @@
+#include "rules/economy/Industry.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <fmt/format.h>
+
+#include "base/Numbers.h"
+#include "rules/military/Corps.h"
+#include "rules/military/Division.h"
+#include "world/Nation.h"
+#include "world/WorldController.h"
+#include "world/WorldSettings.h"
+
+namespace hexfront {
+namespace {
+
+// The part of a stock that a computer player counts on for supplies.
+constexpr float UsableStockShare = 0.5f;
+// Rebalancing may leave a share a little outside 0 to 1, so a savegame is given some room.
+constexpr float SliderTolerance = 1;
+
+// How much of what some industry points need of a resource the nation can pay.
+struct Coverage {
+  const Resource& Stock;
+  float Share;
+};
+
+Coverage Cover(const Resource& stock, float points, float costsPerPoint) {
+  const float needed = points * costsPerPoint;
+  return {stock, needed > 0 ? std::clamp(stock.Amount / needed, 0.0f, 1.0f) : 1};
+}
+
+std::string NameShortages(std::initializer_list<Coverage> coverages) {
+  std::string names;
+  for (const Coverage& coverage : coverages) {
+    if (coverage.Share >= 1) continue;
+    if (!names.empty()) names += ", ";
+    names += coverage.Stock.ResourceName();
+  }
+  return names;
+}
+
+std::string PercentText(float ratio) {
+  return FixedText(ratio * 100, 0);
+}
+
+float GetAffordablePoints(const Resource& resource, float costsPerPoint) {
+  return std::max(resource.Amount * UsableStockShare / costsPerPoint,
+                  resource.ProductionPerRound / costsPerPoint);
+}
+
+float SumSupplyUsage(const Nation& nation, bool onlyOilUsers) {
+  float sum = 0;
+  for (const Corps* corps : nation.World().GetCorpsOf_Internal(nation)) {
+    for (const auto& division : corps->Divisions) {
+      if (!onlyOilUsers || division->UsesOil()) sum += division->SupplyUsage;
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+// Civil economy is paid first, so the supplies see only the stocks that it leaves.
+void Industry::DoNextRound() {
+  CalculateCivEcoPaidResourcesRatio();
+  PayCivilEconomy();
+  nation.UpdateNationalResources();
+  CalculateRealSupplyRatio();
+  PaySupplies();
+}
+
+void Industry::CalculateCivEcoPaidResourcesRatio() {
+  const WorldSettings& settings = nation.World().Settings();
+  const Coverage metal = Cover(nation.ResourceMetal, GetCivilEcoIP(), settings.CostsCivilEcoMetalPerIP);
+  const Coverage material = Cover(nation.ResourceMaterial, GetCivilEcoIP(), settings.CostsCivilEcoMatPerIP);
+  civEcoPaidResourcesRatio = std::min(metal.Share, material.Share);
+
+  if (civEcoPaidResourcesRatio >= 1 || !nation.IsPlayers()) return;
+  nation.World().Interface().ShowInfoLater(
+      "Civil economy",
+      fmt::format("We are lacking of resources: {}. We cannot invest the amount of industry points you have "
+                  "set.\n Our civil economy only generates {} money ({}%).",
+                  NameShortages({metal, material}), FixedText(GetProducedMoney(), 2),
+                  PercentText(civEcoPaidResourcesRatio)),
+      {&nation});
+}
+
+// The full cost is taken, however little of it could be paid.
+void Industry::PayCivilEconomy() {
+  const WorldSettings& settings = nation.World().Settings();
+  nation.ReduceResource(ResourceKind::Material, GetCivilEcoIP() * settings.CostsCivilEcoMatPerIP);
+  nation.ReduceResource(ResourceKind::Metal, GetCivilEcoIP() * settings.CostsCivilEcoMetalPerIP);
+  nation.ResourceMoney.Amount += GetProducedMoney();
+}
+
+void Industry::CalculateRealSupplyRatio() {
+  const WorldSettings& settings = nation.World().Settings();
+  const Coverage metal = Cover(nation.ResourceMetal, GetSuppliesIP(), settings.CostsSuppliesMetalPerIP);
+  const Coverage material = Cover(nation.ResourceMaterial, GetSuppliesIP(), settings.CostsSuppliesMatPerIP);
+  const Coverage oil = Cover(nation.ResourceOil, GetOilSuppliesIP(), settings.CostsSuppliesOilPerIP);
+  const float suppliesRatio = GetSuppliesRatio();
+  realSuppliesRatio = std::min(metal.Share, material.Share) * suppliesRatio;
+  realSuppliesOilRatio = oil.Share * suppliesRatio;
+
+  if (std::min({metal.Share, material.Share, oil.Share}) >= 1 || !nation.IsPlayers()) return;
+  nation.World().Interface().ShowInfoLater(
+      "Supply production",
+      fmt::format("We are lacking of resources: {}. We cannot produce the amount of Supplies you have set.\n "
+                  "Our troops will now fight with an effciency of {}% (divisions that need oil have an "
+                  "efficiency of {}%).",
+                  NameShortages({metal, material, oil}), PercentText(realSuppliesRatio),
+                  PercentText(realSuppliesOilRatio)),
+      {&nation});
+}
+
+void Industry::PaySupplies() {
+  const WorldSettings& settings = nation.World().Settings();
+  nation.ReduceResource(ResourceKind::Metal, GetSuppliesIP() * settings.CostsSuppliesMetalPerIP);
+  nation.ReduceResource(ResourceKind::Material, GetSuppliesIP() * settings.CostsSuppliesMatPerIP);
+  nation.ReduceResource(ResourceKind::Oil, GetOilSuppliesIP() * settings.CostsSuppliesOilPerIP);
+}
+
+void Industry::BalanceIPAfterIncrease() {
+  const float civilEcoIP = GetCivilEcoIP();
+  const float suppliesIP = GetSuppliesIP();
+  nation.UpdateNationalResources();
+  SliderCivilEco = civilEcoIP / GetTotalIP();
+  SliderSupplies = suppliesIP / GetTotalIP();
+  SliderProduction = 1 - SliderCivilEco - SliderSupplies;
+}
+
+float Industry::GetTotalIP() const {
+  return nation.ResourceIndustry.Amount;
+}
+
+float Industry::GetCivilEcoIP() const {
+  return SliderCivilEco * GetTotalIP();
+}
+
+float Industry::GetSuppliesIP() const {
+  return SliderSupplies * GetTotalIP();
+}
+
+float Industry::GetProductionIP() const {
+  return SliderProduction * GetTotalIP();
+}
+
+// Every recount of the national figures asks for this, so an army without supplies is not walked at all.
+float Industry::GetOilSuppliesIP() const {
+  const float suppliesIP = GetSuppliesIP();
+  return suppliesIP > 0 ? std::min(GetNeededOilSuppliesIP(), suppliesIP) : 0;
+}
+
+float Industry::GetNeededSuppliesIP() const {
+  return SumSupplyUsage(nation, false);
+}
+
+float Industry::GetNeededOilSuppliesIP() const {
+  return SumSupplyUsage(nation, true);
+}
+
+float Industry::GetNeededProductionIP() const {
+  float sum = 0;
+  for (const auto& item : nation.Production.CurrentlyBuilding) sum += item->Template().CostsIndustryPerRound;
+  return sum;
+}
+
+float Industry::GetSuppliesRatio() const {
+  const float needed = GetNeededSuppliesIP();
+  return needed > 0 ? GetSuppliesIP() / needed : 1;
+}
+
+float Industry::GetProducedMoney() const {
+  return nation.World().Settings().MoneyPerCivilEcoIP * GetCivilEcoIP() * civEcoPaidResourcesRatio;
+}
+
+float Industry::GetPossibleSupplyRatio() {
+  nation.UpdateNationalResources();
+  const float needed = GetNeededSuppliesIP();
+  if (needed == 0) return 1;
+  const auto share = [&](const Resource& resource, float costsPerPoint) {
+    return std::max(resource.ProductionPerRound, resource.Amount) / (needed * costsPerPoint);
+  };
+  const WorldSettings& settings = nation.World().Settings();
+  return std::clamp(std::min(share(nation.ResourceMetal, settings.CostsSuppliesMetalPerIP),
+                             share(nation.ResourceMaterial, settings.CostsSuppliesMatPerIP)),
+                    0.0f, 1.0f);
+}
+
+float Industry::GetPossibleSupplyIP() {
+  nation.UpdateNationalResources();
+  const WorldSettings& settings = nation.World().Settings();
+  return std::clamp(std::min(GetAffordablePoints(nation.ResourceMetal, settings.CostsSuppliesMetalPerIP),
+                             GetAffordablePoints(nation.ResourceMaterial, settings.CostsSuppliesMatPerIP)),
+                    0.0f, GetTotalIP());
+}
+
+float Industry::GetPossibleOilSupplyIP() {
+  nation.UpdateNationalResources();
+  return std::clamp(GetAffordablePoints(nation.ResourceOil, nation.World().Settings().CostsSuppliesOilPerIP),
+                    0.0f, GetTotalIP());
+}
+
+float Industry::GetPossibleOilSupplyRatio() {
+  nation.UpdateNationalResources();
+  const float needed = GetNeededOilSuppliesIP();
+  if (needed == 0) return 1;
+  const float costs = needed * nation.World().Settings().CostsSuppliesOilPerIP;
+  return std::clamp(nation.ResourceOil.ProductionPerRound / costs, 0.0f, 1.0f);
+}
+
+void Industry::GetXMLElement(XmlBuilder parent) const {
+  parent.AddChild("industry")
+      .Float("sliderCivEco", SliderCivilEco)
+      .Float("sliderSupplies", SliderSupplies)
+      .Float("sliderProduction", SliderProduction)
+      .Float("realSuppliesRatio", realSuppliesRatio)
+      .Float("realSuppliesOilRatio", realSuppliesOilRatio)
+      .Float("realCivEcoPaidResRatio", civEcoPaidResourcesRatio);
+}
+
+void Industry::ParseFromXML(const XmlElement& element) {
+  SliderCivilEco = element.Float("sliderCivEco", 0, 1 + SliderTolerance);
+  SliderSupplies = element.Float("sliderSupplies", 0, 1 + SliderTolerance);
+  SliderProduction = element.Float("sliderProduction", -SliderTolerance, 1 + SliderTolerance);
+  realSuppliesRatio = element.Float("realSuppliesRatio", 0);
+  realSuppliesOilRatio = element.Float("realSuppliesOilRatio", 0);
+  civEcoPaidResourcesRatio = element.Float("realCivEcoPaidResRatio", 0, 1);
+}
+
+}  // namespace hexfront
