@@ -17,8 +17,9 @@ constexpr float UsualShare = 0.33f;
 constexpr AimSplit MilitaryChance{.MilitaryPower = 0.9f, .EconomyPower = 0.1f, .Balanced = 0.5f};
 
 using enum TechKind;
-constexpr std::array MilitaryKinds{Infantry, Vehicles,  MilitaryEdTraining, SupplySystem, Offensive,  Defensive,
-                                   DefPlane, DefForest, DefMountains,       DefDesert,    Camouflage, ICBM};
+constexpr std::array MilitaryKinds{Infantry,     Vehicles,  MilitaryEdTraining, SupplySystem,
+                                   Offensive,    Defensive, DefPlane,           DefForest,
+                                   DefMountains, DefDesert, Camouflage,         ICBM};
 constexpr std::array EconomicKinds{EarlyIndustry, AdvancedIndustry, Metal, Oil, Material};
 
 std::vector<Technology*> GetStartable(const Research& research, std::span<const TechKind> kinds) {
@@ -36,7 +37,8 @@ std::vector<Technology*> GetStartable(const Research& research, std::span<const 
 
 void AIResearch::DoNextRound() {
   const Resource& money = nation.ResourceMoney;
-  float budget = GetBudgetShare() * (money.Amount + money.ProductionPerRound) - nation.Research.GetFinalCosts();
+  float budget =
+      GetBudgetShare() * (money.Amount + money.ProductionPerRound) - nation.Research.GetFinalCosts();
   if (budget <= 0) return;
 
   std::vector<Technology*> military = GetStartable(nation.Research, MilitaryKinds);

@@ -13,9 +13,9 @@ using Technologies = std::vector<TechnologyTemplate>;
 
 // By TechKind.
 constexpr std::array<std::string_view, TechKindCount> KindNames{
-    "EarlyIndustry", "AdvancedIndustry", "Metal", "Oil", "Material", "SupplySystem", "MilitaryEdTraining",
-    "Offensive", "Defensive", "DefPlane", "DefForest", "DefMountains", "DefDesert", "Camouflage",
-    "Infantry", "Vehicles", "ICBM"};
+    "EarlyIndustry",      "AdvancedIndustry", "Metal",     "Oil",      "Material",  "SupplySystem",
+    "MilitaryEdTraining", "Offensive",        "Defensive", "DefPlane", "DefForest", "DefMountains",
+    "DefDesert",          "Camouflage",       "Infantry",  "Vehicles", "ICBM"};
 constexpr int HighestMaxLevel = 100;
 constexpr std::string_view PlaceholderName = "Placeholder";
 
@@ -34,7 +34,8 @@ TechKind ReadKind(const XmlElement& element, const char* attribute) {
 }
 
 // Asking only for earlier ones rules out circles, and keeps the grid reading in one direction.
-void ReadPrerequisite(const XmlElement& element, const Technologies& earlier, TechnologyTemplate& technology) {
+void ReadPrerequisite(const XmlElement& element, const Technologies& earlier,
+                      TechnologyTemplate& technology) {
   const bool fully = element.Has("fully");
   const char* attribute = fully ? "fully" : "oneLevel";
   element.AllowAttributes({attribute});
