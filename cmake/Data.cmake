@@ -30,4 +30,19 @@ foreach(file IN LISTS data_files)
   endif()
 endforeach()
 
+find_path(REAL_FLAGS_FOLDER de.svg PATHS /usr/share/iso-flags-svg/country-4x3 REQUIRED)
+file(GLOB real_flags RELATIVE ${REAL_FLAGS_FOLDER} ${REAL_FLAGS_FOLDER}/[a-z][a-z].svg)
+foreach(flag IN LISTS real_flags)
+  cmake_path(GET flag STEM code)
+  stage_picture(${REAL_FLAGS_FOLDER}/${flag} Flags/${code}.png --width 192 --height 144)
+endforeach()
+
+find_path(TEXT_FONTS_FOLDER Inter-Regular.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)
+foreach(weight Regular Medium SemiBold Bold)
+  stage_copy(${TEXT_FONTS_FOLDER}/Inter-${weight}.otf fonts/Inter-${weight}.otf)
+endforeach()
+find_file(ICON_FONT materialdesignicons-webfont.ttf
+  PATHS /usr/share/fonts/truetype/materialdesignicons-webfont REQUIRED)
+stage_copy(${ICON_FONT} fonts/icons.ttf)
+
 add_custom_target(data ALL DEPENDS ${staged_files})

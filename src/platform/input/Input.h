@@ -45,7 +45,7 @@ public:
 private:
   friend class EventPump;
 
-  void BeginFrame(float canvasDensity);
+  void BeginFrame(float windowUnitsPerCanvasUnit);
   void HandlePointer(const PointerEvent& event);
   void HandleWheel(float steps);
   void HandleKeyDown(Key key);
@@ -63,7 +63,7 @@ private:
   Vec2 pointerPosition;
   Vec2 pressPosition;
   float wheelDelta = 0;
-  float density = 1;
+  float windowScale = 1;
   bool mouseHeld = false;
   bool pressed = false;
   bool released = false;

@@ -12,13 +12,15 @@ namespace hexfront {
 class DrawList;
 class Picture;
 class RenderTexture;
+struct Pixel;
 
 // Draws tinted shapes on the screen or into a render texture, in canvas units with y growing downward. It
 // only records them, in batches. A frame that comes out the same as the one before is not rasterised, so
 // nobody has to announce a change: draw everything, every frame.
 class Painter {
 public:
-  Painter(DrawList& list, Vec2 size, float density);
+  // Starts the list anew.
+  Painter(DrawList& list, Vec2 size, float density, Color background);
 
   Vec2 Size() const { return size; }
   // Pixels per canvas unit.
@@ -28,7 +30,7 @@ public:
 
   // The edges of these two are not smoothed.
   void Fill(const Rect& area, Color color);
-  void FillConvex(std::span<const Vec2> corners, Color color);
+  void FillConvex(std::span<const Vec2> corners, Color color);  // Three to eight corners.
 
   // All of these stretch to the area. A negative width mirrors.
   void Draw(const Sprite& sprite, const Rect& area, Color tint = colors::White);
@@ -49,13 +51,17 @@ public:
   float Opacity() const { return opacity; }
 
 private:
-  Rect InPixels(const Rect& area) const;
+  Sprite SpriteFor(const Picture& picture, const Rect& area) const;
+  Pixel Premultiplied(Color color) const;
+  void AddQuad(const Sprite& sprite, const Rect& area, Vec2 up, Pixel tint);
+  void UpdateClipInPixels();
 
   DrawList& list;
   Vec2 size;
   float density;
   float opacity = 1;
   std::vector<Rect> clips;
+  Rect clipInPixels;
 };
 
 }  // namespace hexfront

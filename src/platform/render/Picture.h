@@ -23,12 +23,18 @@ public:
   Sprite SpriteFor(float widthInPixels) const;
 
 private:
-  const Bitmap& Pixels() const;
+  struct Copy {
+    int Width = 0;
+    int Height = 0;
+    Sprite Uploaded;
+  };
+
+  void Load() const;
 
   std::filesystem::path file;
   Atlas& atlas;
   mutable std::optional<Bitmap> pixels;
-  mutable std::vector<Sprite> copies;
+  mutable std::vector<Copy> copies;  // The largest first.
 };
 
 }  // namespace hexfront

@@ -15,7 +15,7 @@ class Texture;
 // rectangle, however much went into it.
 class RenderTexture {
 public:
-  explicit RenderTexture(Graphics& graphics);
+  explicit RenderTexture(Graphics& graphics) : graphics(graphics) {}
 
   // Discards the content and returns the painter of the new one. The size is in canvas units.
   Painter Repaint(Vec2 size, float density, Color background);
@@ -23,7 +23,8 @@ public:
 private:
   friend class Painter;
 
-  std::shared_ptr<Texture> texture;
+  Graphics& graphics;
+  std::shared_ptr<Texture> texture;  // Shared with the recorded frames that show it.
 };
 
 }  // namespace hexfront

@@ -51,7 +51,7 @@ public:
   // Scheduled calls run at the start of a frame, and never in the frame that scheduled them.
   void CallNextFrame(std::function<void()> action) { CallAfter(0, std::move(action)); }
   void CallAfter(float delay, std::function<void()> action);
-  // From the next frame on, at most once a frame.
+  // First after one interval, and at most once a frame.
   void CallEvery(float interval, std::function<void()> action);
   void StartRoutine(Routine routine);
   // Drops this object's routines and its delayed and repeating calls.
