@@ -32,6 +32,11 @@ public:
     index.erase(value);
     return true;
   }
+  // What removing an entry of the set and adding it again would do, at less cost.
+  void MoveToBack(const T& value) {
+    const auto entry = std::find(items.begin(), items.end(), value);
+    if (entry != items.end()) std::rotate(entry, entry + 1, items.end());
+  }
 
   template <typename Range>
   void AddAll(const Range& values) {

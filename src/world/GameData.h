@@ -20,7 +20,6 @@ namespace hexfront {
 
 // What every nation starts with.
 struct NationTemplate {
-  ResearchFactors Factors;
   float Aggressiveness = 0;
   bool Char_ArmyType_Infanterist = false;
   bool Char_ArmyType_Motorized = false;

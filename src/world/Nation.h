@@ -61,6 +61,7 @@ public:
   }
 
   void DoNextRound();
+  int CountTechnologyLevels() const;
 
   // Any kind but civil structures, which only provinces have.
   Resource& GetResource(ResourceKind kind);
@@ -104,6 +105,8 @@ private:
   friend class WorldController;
 
   void GrowProvinceResources();
+  void SumProvinceResources();
+  void SubtractRunningCosts();
 
   bool living = true;
   std::unique_ptr<AIMain> ai;

@@ -85,6 +85,9 @@ private:
   friend class WorldController;
   friend class Corps;  // A corps keeps the lists of the provinces it enters and leaves.
 
+  void SettleController();
+  void AnnounceCapture() const;
+
   WorldController& world;
   int index = 0;
   Nation* ownedBy = nullptr;

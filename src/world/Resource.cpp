@@ -11,8 +11,9 @@ void Resource::GetXMLElement(XmlBuilder parent) const {
 }
 
 void Resource::ParseFromXML(const XmlElement& element) {
-  Amount = element.Float("amount");
-  ProductionPerRound = element.Float("productionPerRound");
+  constexpr float HighestProduction = 1e6f;
+  Amount = element.Float("amount", 0);
+  ProductionPerRound = element.Float("productionPerRound", 0, HighestProduction);
 }
 
 }  // namespace hexfront

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/OrderedSet.h"
@@ -14,6 +13,7 @@
 #include "base/Ref.h"
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
+#include "world/Identities.h"
 #include "world/InfoMessage.h"
 #include "world/Listeners.h"
 
@@ -25,7 +25,6 @@ class MilitaryController;
 class Pathfinder;
 class Player;
 class RelationController;
-class UIDContainer;
 struct ContractTemplate;
 struct GameData;
 struct ScenarioEntry;
@@ -40,6 +39,9 @@ enum class RoundOutcome { GameGoesOn, PlayerWon, PlayerLost };
 // A name that ends in _Internal gives the live collection; copy it before changing what it lists.
 class WorldController : public Referable {
 public:
+  // In cells.
+  static constexpr int LargestSide = 4096;
+
   // An empty world, without a map.
   WorldController(const GameData& data, std::uint64_t seed);
   ~WorldController();
@@ -80,7 +82,10 @@ public:
   // frame.
   void RemoveDestroyed();
 
-  // In the three Create operations, `uid` is a saved identity; without one the object gets a new identity.
+  // The "uid" of a saved nation, province or corps, checked to be free. The three Create operations take it;
+  // without one the object gets a new identity.
+  std::string ReadIdentity(const XmlElement& element) const;
+
   Nation& CreateNation(std::string uid = {});
   void DeleteNation(Nation& toDelete);
   const std::vector<Nation*>& Nations() const { return nations; }
@@ -153,8 +158,13 @@ private:
     std::vector<Corps*> CorpsList;
   };
 
+  void HandOver(Province& province, Nation*& holder, Nation* newHolder, OrderedSet<Province*> Holdings::*set,
+                bool markWorldAsDirty);
+  std::string SavedOrNew(std::string uid);
+
   const GameData& data;
   hexfront::Random random;
+  Identities identities;
   std::uint64_t dirtyStamp = 0;
 
   MapListener noMap;

@@ -1,14 +1,17 @@
 #pragma once
 
-// Reads a savegame back.
+// Reads a savegame back, in passes that are ordered so that every reference finds its target.
+
+#include <cstdint>
+#include <memory>
 
 namespace hexfront {
 
 class WorldController;
 class XmlDocument;
+struct GameData;
 
-// Fills an empty world. Throws Error for a document that is damaged or contradicts itself, after which the
-// world is only fit to be thrown away.
-void LoadWorld(WorldController& world, const XmlDocument& document);
+// Throws Error, and leaves no world, for a document that is damaged or contradicts itself.
+std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t seed, const XmlDocument& document);
 
 }  // namespace hexfront
