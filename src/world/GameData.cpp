@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Lists.h"
-#include "base/Text.h"
 
 namespace hexfront {
 namespace {
@@ -42,7 +41,7 @@ WorldSettings ReadSettings(const XmlElement& root) {
 
 // Savegames find resources and terrains by name, so no two may share one.
 std::string ReadUniqueName(const XmlElement& element, std::vector<std::string>& namesSoFar) {
-  std::string name = ReadSavedName(element);
+  std::string name = element.SavedName("name");
   if (Contains(namesSoFar, name)) element.Fail("this name is already taken");
   return namesSoFar.emplace_back(std::move(name));
 }
