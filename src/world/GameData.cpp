@@ -48,24 +48,28 @@ std::string ReadUniqueName(const XmlElement& element, std::vector<std::string>& 
 
 void ReadResources(const XmlElement& list, GameData& data) {
   // In the order of ResourceKind.
-  constexpr std::array<const char*, ResourceKindCount> Elements{"metal",           "oil",      "material", "manpower",
-                                                                "civilStructures", "industry", "money"};
+  constexpr std::array<const char*, ResourceKindCount> Elements{
+      "metal", "oil", "material", "manpower", "civilStructures", "industry", "money"};
   std::vector<std::string> names;
   for (int kind = 0; kind < ResourceKindCount; ++kind) {
     const XmlElement element = list.Child(Elements[kind]);
     element.AllowAttributes({"name", "icon"});
-    data.Resources[kind] = {static_cast<ResourceKind>(kind), ReadUniqueName(element, names), element.Text("icon")};
+    data.Resources[kind] = {static_cast<ResourceKind>(kind), ReadUniqueName(element, names),
+                            element.Text("icon")};
   }
 
-  for (const auto& [kind, name] : {std::pair{ResourceKind::Metal, "Metal"}, {ResourceKind::Oil, "Oil"},
-                                   {ResourceKind::Material, "Material"}, {ResourceKind::Money, "Money"}}) {
+  for (const auto& [kind, name] : {std::pair{ResourceKind::Metal, "Metal"},
+                                   {ResourceKind::Oil, "Oil"},
+                                   {ResourceKind::Material, "Material"},
+                                   {ResourceKind::Money, "Money"}}) {
     if (data.Template(kind).ResourceName != name) list.Fail(fmt::format("\"{}\" must keep its name", name));
   }
 }
 
 void ReadTerrains(const XmlElement& list, GameData& data) {
   // In the order of TerrainKind.
-  constexpr std::array<const char*, TerrainKindCount> Elements{"water", "forest", "mountains", "desert", "plane"};
+  constexpr std::array<const char*, TerrainKindCount> Elements{"water", "forest", "mountains", "desert",
+                                                               "plane"};
   std::vector<std::string> names;
   for (int kind = 0; kind < TerrainKindCount; ++kind) {
     const XmlElement element = list.Child(Elements[kind]);
@@ -93,8 +97,8 @@ std::vector<std::string> ReadFlags(const XmlElement& list) {
 }
 
 void ReadWorld(const XmlElement& root, GameData& data) {
-  root.AllowChildren(
-      {"civilEconomy", "supplies", "manpower", "startStocks", "rules", "nation", "resources", "terrains", "flags"});
+  root.AllowChildren({"civilEconomy", "supplies", "manpower", "startStocks", "rules", "nation", "resources",
+                      "terrains", "flags"});
   data.Settings = ReadSettings(root);
   data.Debug_Mode = root.Child("rules").Bool("debugMode");
   data.TemplateNation = ReadNationTemplate(root.Child("nation"));

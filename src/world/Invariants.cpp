@@ -50,7 +50,8 @@ void CheckProvince(const WorldController& world, Province& province) {
   it.Require(world.GetProvinceByUID(province.UID()) == &province, "its identity does not find it");
   it.Require(IsNoneOrLiving(owner) && IsNoneOrLiving(controller), "a deleted nation holds it");
   it.Require(!province.IsWater() || (!owner && !controller), "water is held by a nation");
-  it.Require(!owner || world.GetOwnedProvinces_Internal(*owner).Contains(&province), "its owner does not list it");
+  it.Require(!owner || world.GetOwnedProvinces_Internal(*owner).Contains(&province),
+             "its owner does not list it");
   it.Require(!controller || world.GetControlledProvinces_Internal(*controller).Contains(&province),
              "its controller does not list it");
 
@@ -60,7 +61,8 @@ void CheckProvince(const WorldController& world, Province& province) {
     it.Require(neighbour != &province && neighbour->Neighbours.Contains(&province), "a border is one-sided");
   }
   for (const Resource& resource : province.AllResources) {
-    it.Require(IsStock(resource.Amount) && IsStock(resource.ProductionPerRound), "a stock is negative or not a number");
+    it.Require(IsStock(resource.Amount) && IsStock(resource.ProductionPerRound),
+               "a stock is negative or not a number");
   }
   for (const Corps* corps : province.GetCorps()) {
     it.Require(&corps->GetPlace() == &province, "it lists a corps that stands elsewhere");
@@ -71,16 +73,20 @@ void CheckCorps(const WorldController& world, const Corps& corps) {
   const Subject it("corps", corps.UID());
   it.Require(world.GetCorpsByUID(corps.UID()) == &corps, "its identity does not find it");
   it.Require(corps.OwnedBy().IsLiving(), "its nation is deleted");
-  it.Require(std::ranges::count(corps.GetPlace().GetCorps(), &corps) == 1, "its province does not list it once");
+  it.Require(std::ranges::count(corps.GetPlace().GetCorps(), &corps) == 1,
+             "its province does not list it once");
   it.Require(corps.OldPlace, "it has no previous province");
   it.Require(!corps.Divisions.empty(), "it has no division");
   for (const auto& division : corps.Divisions) {
-    it.Require(division->GetCorps() == &corps && &division->OwnedBy() == &corps.OwnedBy(), "a division belongs elsewhere");
-    it.Require(IsStock(division->Organisation) && division->MaxOrganisation > 0, "a division's organisation is impossible");
+    it.Require(division->GetCorps() == &corps && &division->OwnedBy() == &corps.OwnedBy(),
+               "a division belongs elsewhere");
+    it.Require(IsStock(division->Organisation) && division->MaxOrganisation > 0,
+               "a division's organisation is impossible");
   }
   for (const Battle* battle : corps.InBattles) {
     const auto& battles = world.Military().Battles();
-    it.Require(std::ranges::count(battles, battle, &std::unique_ptr<Battle>::get) == 1, "it is in a battle that is over");
+    it.Require(std::ranges::count(battles, battle, &std::unique_ptr<Battle>::get) == 1,
+               "it is in a battle that is over");
     it.Require(Contains(battle->Attackers(), &corps) || Contains(battle->Defenders(), &corps),
                "it is in a battle that does not list it");
   }
@@ -89,7 +95,8 @@ void CheckCorps(const WorldController& world, const Corps& corps) {
 void CheckBattle(const Battle& battle) {
   for (const auto* side : {&battle.Attackers(), &battle.Defenders()}) {
     for (const Corps* corps : *side) {
-      Subject("corps", corps->UID()).Require(Contains(corps->InBattles, &battle), "a battle lists it unasked");
+      Subject("corps", corps->UID())
+          .Require(Contains(corps->InBattles, &battle), "a battle lists it unasked");
     }
   }
 }
@@ -100,14 +107,16 @@ void CheckCorpsByNation(const WorldController& world) {
   for (const auto* nations : {&world.Nations(), &world.DeletedNations()}) {
     for (const Nation* nation : *nations) {
       Subject("nation", nation->UID())
-          .Require(world.GetCorpsOf_Internal(*nation) == scanned[nation->Index()], "its list of corps is wrong");
+          .Require(world.GetCorpsOf_Internal(*nation) == scanned[nation->Index()],
+                   "its list of corps is wrong");
     }
   }
 }
 
 void CheckNation(const WorldController& world, const Nation& nation) {
   const Subject it("nation", nation.UID());
-  it.Require(nation.IsLiving() && world.GetNationByUID(nation.UID()) == &nation, "its identity does not find it");
+  it.Require(nation.IsLiving() && world.GetNationByUID(nation.UID()) == &nation,
+             "its identity does not find it");
   for (const Province* province : world.GetOwnedProvinces_Internal(nation)) {
     it.Require(province->OwnedBy() == &nation, "it lists a province that it does not own");
   }
@@ -116,7 +125,8 @@ void CheckNation(const WorldController& world, const Nation& nation) {
   }
   for (const ResourceKind kind : NationalResources) {
     const Resource& resource = nation.GetResource(kind);
-    it.Require(IsStock(resource.Amount) && std::isfinite(resource.ProductionPerRound), "a national figure is impossible");
+    it.Require(IsStock(resource.Amount) && std::isfinite(resource.ProductionPerRound),
+               "a national figure is impossible");
   }
   it.Require(nation.ICBMs >= 0, "it has fewer missiles than none");
   it.Require(IsStock(nation.Diplomacy.Aggressiveness), "its aggressiveness is impossible");
@@ -135,7 +145,9 @@ public:
   void AddMembers(const ContractGeneral& contract) {
     for (const Nation* member : contract.Members()) Add(contract.Kind(), *member);
   }
-  bool Has(ContractKind kind, const Nation& nation) const { return marks[nation.Index()][static_cast<int>(kind)]; }
+  bool Has(ContractKind kind, const Nation& nation) const {
+    return marks[nation.Index()][static_cast<int>(kind)];
+  }
 
 private:
   std::vector<std::array<bool, ContractKindCount>> marks;
@@ -161,8 +173,10 @@ void CheckDiplomacyIndexes(const WorldController& world, const Nation& nation) {
   for (int number = 0; number < ContractKindCount; ++number) {
     const auto kind = static_cast<ContractKind>(number);
     for (const Nation* other : world.Nations()) {
-      it.Require(diplomacy.HasActive(kind, nation, *other) == active.Has(kind, *other), "its index of contracts is wrong");
-      it.Require(diplomacy.HasPending(kind, nation, *other) == pending.Has(kind, *other), "its index of offers is wrong");
+      it.Require(diplomacy.HasActive(kind, nation, *other) == active.Has(kind, *other),
+                 "its index of contracts is wrong");
+      it.Require(diplomacy.HasPending(kind, nation, *other) == pending.Has(kind, *other),
+                 "its index of offers is wrong");
     }
   }
 }
@@ -175,12 +189,14 @@ void CheckContracts(const WorldController& world) {
     it.Require(!contract->IsActive() || contract->Initiator, "it is active without an initiator");
     for (const Nation* member : contract->Members()) {
       it.Require(member->IsLiving(), "a member is deleted");
-      it.Require(Contains(member->Diplomacy.ContractsOf(contract->Kind()), contract.get()), "a member does not list it");
+      it.Require(Contains(member->Diplomacy.ContractsOf(contract->Kind()), contract.get()),
+                 "a member does not list it");
     }
   }
   for (const Nation* nation : world.Nations()) {
     for (const ContractGeneral* contract : nation->Diplomacy.CurrentContracts()) {
-      Subject("nation", nation->UID()).Require(existing.contains(contract), "it lists a contract that is gone");
+      Subject("nation", nation->UID())
+          .Require(existing.contains(contract), "it lists a contract that is gone");
     }
     CheckDiplomacyIndexes(world, *nation);
   }
@@ -191,7 +207,8 @@ void CheckMarket(const WorldController& world) {
     const Subject it("offer of nation", offer->Seller.UID());
     it.Require(offer->Seller.IsLiving(), "its seller is deleted");
     it.Require(std::isfinite(offer->MaxUnits) && IsStock(offer->CostsPerUnit), "its numbers are impossible");
-    it.Require(Contains(world.Market().GetFiltered(offer->Seller, offer->Seller), offer.get()), "no search finds it");
+    it.Require(Contains(world.Market().GetFiltered(offer->Seller, offer->Seller), offer.get()),
+               "no search finds it");
   }
 }
 
@@ -201,9 +218,11 @@ void CheckNationAfterRound(const WorldController& world, const Nation& nation) {
     it.Require(!aim->IsDestroyed() && aim->TargetNation.IsLiving(), "it keeps an aim that has ended");
   }
   for (const auto& message : nation.Diplomacy.IncomingMessages()) {
-    it.Require(!message->AlreadyProcessed && message->Sender->IsLiving(), "its inbox keeps an obsolete message");
+    it.Require(!message->AlreadyProcessed && message->Sender->IsLiving(),
+               "its inbox keeps an obsolete message");
   }
-  for (const ResourceKind kind : {ResourceKind::Metal, ResourceKind::Oil, ResourceKind::Material, ResourceKind::Manpower}) {
+  for (const ResourceKind kind :
+       {ResourceKind::Metal, ResourceKind::Oil, ResourceKind::Material, ResourceKind::Manpower}) {
     float stock = 0;
     for (const Province* province : world.GetControlledProvinces_Internal(nation)) {
       stock += province->GetResource(kind).Amount;
@@ -228,7 +247,8 @@ void CheckFinishedRound(const WorldController& world) {
   CheckInvariants(world);
   for (const Nation* nation : world.Nations()) CheckNationAfterRound(world, *nation);
   for (const auto& contract : world.GetAllContracts()) {
-    Subject("contract", contract->ContractName()).Require(!contract->IsDestroyed(), "it was destroyed but not freed");
+    Subject("contract", contract->ContractName())
+        .Require(!contract->IsDestroyed(), "it was destroyed but not freed");
   }
 }
 

@@ -263,7 +263,8 @@ void Nation::ParseFlagFromXML(const XmlElement& element) {
   HasRealFlag = IsRealFlag(data, name);
   if (HasRealFlag) {
     Flag = std::string(RealFlagFolder) + name;
-  } else if (const auto number = ParseInt(name); number && *number >= 0 && *number < Count(data.FlagSprites)) {
+  } else if (const auto number = ParseInt(name);
+             number && *number >= 0 && *number < Count(data.FlagSprites)) {
     Flag = data.FlagSprites[*number];
   }
 }

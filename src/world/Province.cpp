@@ -98,8 +98,9 @@ int Province::CountCorpsInBattle() const {
 }
 
 bool Province::IsDefendedBy(const Nation& nation) const {
-  return std::ranges::any_of(
-      corpsHere, [&](const Corps* corps) { return &corps->OwnedBy() == &nation && corps->IsInBattleDefender(); });
+  return std::ranges::any_of(corpsHere, [&](const Corps* corps) {
+    return &corps->OwnedBy() == &nation && corps->IsInBattleDefender();
+  });
 }
 
 OrderedMap<Nation*, std::vector<Corps*>> Province::GetCorpsInNations() const {

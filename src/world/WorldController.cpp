@@ -97,7 +97,8 @@ Nation* WorldController::GetNationByUID(const std::string& uid) const {
 }
 
 Province& WorldController::CreateProvince(std::string uid) {
-  Province& province = *allProvinces.emplace_back(std::make_unique<Province>(*this, SavedOrNew(std::move(uid))));
+  Province& province =
+      *allProvinces.emplace_back(std::make_unique<Province>(*this, SavedOrNew(std::move(uid))));
   identities.Add(province.UID(), &province);
   province.index = Count(provinces);
   provinces.push_back(&province);
@@ -112,7 +113,7 @@ void WorldController::DeleteProvince(const OrderedSet<Province*>& toDelete) {
   }
   std::erase_if(provinces, mustGo);
   std::erase_if(AllWaters, mustGo);
-  for (int index = 0; Province* province : provinces) {
+  for (int index = 0; Province * province : provinces) {
     province->Neighbours.RemoveIf(mustGo);
     province->index = index++;
   }
@@ -170,7 +171,8 @@ int WorldController::CountOwnedProvinces(const Nation& nation) const {
 }
 
 int WorldController::CountOwnedAndControlledProvinces(const Nation& nation) const {
-  return static_cast<int>(std::ranges::count(GetControlledProvinces_Internal(nation), &nation, &Province::OwnedBy));
+  return static_cast<int>(
+      std::ranges::count(GetControlledProvinces_Internal(nation), &nation, &Province::OwnedBy));
 }
 
 // The province nearest to the middle of the rectangle around the nation's free land.
@@ -185,7 +187,8 @@ Province* WorldController::GetCentralProvince(const Nation& nation) const {
     highest = {std::max(highest.x, province->Position.x), std::max(highest.y, province->Position.y)};
   }
   const Vec2 centre = (lowest + highest) * 0.5f;
-  return std::ranges::min(held, {}, [&](const Province* province) { return Distance(province->Position, centre); });
+  return std::ranges::min(held, {},
+                          [&](const Province* province) { return Distance(province->Position, centre); });
 }
 
 Corps& WorldController::CreateCorps(Nation& owner, Province& place, std::string uid) {
@@ -239,7 +242,11 @@ const ContractTemplate* WorldController::GetContractTemplate(std::string_view na
 }
 
 void WorldController::GetXMLElement(XmlBuilder parent) const {
-  parent.AddChild("world").Int("width", Width).Int("height", Height).Int("round", Round).Bool("worldEffect", WorldEffect);
+  parent.AddChild("world")
+      .Int("width", Width)
+      .Int("height", Height)
+      .Int("round", Round)
+      .Bool("worldEffect", WorldEffect);
 }
 
 void WorldController::ParseFromXML(const XmlElement& element) {

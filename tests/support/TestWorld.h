@@ -54,7 +54,8 @@ public:
     world->Width = static_cast<int>(rows.begin()->size());
     world->Height = static_cast<int>(rows.size());
     for (int row = 0; row < world->Height; ++row) {
-      for (int column = 0; column < world->Width; ++column) LayCell({column, row}, rows.begin()[row].at(column));
+      for (int column = 0; column < world->Width; ++column)
+        LayCell({column, row}, rows.begin()[row].at(column));
     }
     DetectProvinceNeighbours(*world, false);
     DetectCoastsAndWaters(*world);
@@ -87,7 +88,8 @@ public:
   // At full organisation, anywhere. Without a name the divisions are of the first kind in the data.
   Corps& AddCorps(char owner, Province& place, int divisions = 1, std::string_view name = {}) const {
     Nation& nation = (*this)[owner];
-    const Buildable* kind = nation.Production.FindBuildableDivision(name.empty() ? Data.Divisions.at(0).DivisionName() : name);
+    const Buildable* kind =
+        nation.Production.FindBuildableDivision(name.empty() ? Data.Divisions.at(0).DivisionName() : name);
     if (!kind) throw Error("There is no division {}", name);
 
     Corps& corps = world->CreateCorps(nation, place);

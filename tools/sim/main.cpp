@@ -72,7 +72,8 @@ std::unique_ptr<WorldController> SetupWorld(const GameData& data, const Argument
 
   const int seed = arguments.CountOr("--seed", DefaultSeed);
   if (arguments.Has("--load")) return WorldController::SetupWorld(data, seed, arguments.Text("--load"));
-  if (!generates) return WorldController::SetupWorld(data, seed, FindScenario(data, arguments.Text("--scenario")));
+  if (!generates)
+    return WorldController::SetupWorld(data, seed, FindScenario(data, arguments.Text("--scenario")));
   const int size = arguments.Int("--size", 1, LargestSize);
   return WorldController::SetupWorld(data, seed, size, size, arguments.Int("--nations", 1, MostNations));
 }
@@ -89,8 +90,8 @@ bool PassesChecks(const WorldController& world, void (*check)(const WorldControl
 
 void PrintHistory(const History& history) {
   fmt::print(R"("first_war_round": {}, "last_war_round": {}, "wars": {}, "battles": {}, "captures": {}, )",
-             JsonNumber(history.FirstWarRound), JsonNumber(history.LastWarRound), history.Wars, history.Battles,
-             history.Captures);
+             JsonNumber(history.FirstWarRound), JsonNumber(history.LastWarRound), history.Wars,
+             history.Battles, history.Captures);
   fmt::print(R"("peaces": {}, "alliances": {}, "trades": {}, "sea_landings": {}, "missile_strikes": {})",
              history.Peaces, history.Alliances, history.Trades, history.SeaLandings, history.MissileStrikes);
 }

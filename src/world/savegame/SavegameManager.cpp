@@ -14,7 +14,8 @@ void SavegameManager::CreateSavegame(const WorldController& world) const {
   SaveToXML(world, savegamePath);
 }
 
-std::unique_ptr<WorldController> SavegameManager::LoadSavegame(const GameData& data, std::uint64_t seed) const {
+std::unique_ptr<WorldController> SavegameManager::LoadSavegame(const GameData& data,
+                                                               std::uint64_t seed) const {
   return WorldController::SetupWorld(data, seed, savegamePath);
 }
 

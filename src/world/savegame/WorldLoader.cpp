@@ -64,7 +64,8 @@ void DeriveUnsavedState(WorldController& world) {
 
 }  // namespace
 
-std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t seed, const XmlDocument& document) {
+std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t seed,
+                                           const XmlDocument& document) {
   const XmlElement root = document.Root("savegame");
   auto loaded = std::make_unique<WorldController>(data, seed);
   WorldController& world = *loaded;
@@ -75,8 +76,10 @@ std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t s
   LoadProductionAndAims(world, root.Child("nations"));
   DetectCoastsAndWaters(world);
   LoadArmies(world, root.Child("allCorps"), root.Child("battles"));
-  for (const XmlElement& offer : root.Child("marketOffers").Children()) world.Market().ParseOfferFromXML(offer);
-  for (const XmlElement& contract : root.Child("contracts").Children()) ContractGeneral::Load(world, contract);
+  for (const XmlElement& offer : root.Child("marketOffers").Children())
+    world.Market().ParseOfferFromXML(offer);
+  for (const XmlElement& contract : root.Child("contracts").Children())
+    ContractGeneral::Load(world, contract);
   world.Relations().ParseFromXML(root.Child("relations"));
   DeriveUnsavedState(world);
   world.Player().ParseFromXML(root.Child("player"));

@@ -12,6 +12,7 @@ class XmlDocument;
 struct GameData;
 
 // Throws Error, and leaves no world, for a document that is damaged or contradicts itself.
-std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t seed, const XmlDocument& document);
+std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t seed,
+                                           const XmlDocument& document);
 
 }  // namespace hexfront
