@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mapview/cameras/MapCamera.h"
+
+namespace hexfront {
+
+// The camera of a game being played. It fills the screen, and takes the input that neither the interface nor
+// a popup claims.
+class MainCamera final : public MapCamera {
+public:
+  MainCamera(MapView& map, Application& application);
+
+private:
+  void OnFrame(float frameTime) override;
+  void OnDraw(Painter& painter) override;
+  Rect WholeCanvas() const;
+};
+
+}  // namespace hexfront
