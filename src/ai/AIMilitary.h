@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ai/AIAbstract.h"
+#include "base/OrderedSet.h"
 
 namespace hexfront {
 
@@ -18,14 +19,24 @@ public:
   void DoNextRound() override;
 
 private:
+  using Provinces = std::vector<Province*>;
+
   void UpdateEnemies();
   void PlaceCorps();
+  bool HasIdleCorps() const;
+
   void MoveTroops();
-  void MoveTroopsInWar();
-  std::vector<Province*> GetVulnerableProvinces() const;
-  void MoveTroopsToBorders(const std::vector<Nation*>& nations);
-  void MoveTroopsTo2ndBorders(bool includeBeaches);
+  Provinces GetWarPositions() const;
+  Provinces GetPeacePositions() const;
+  void AddVulnerableProvinces(OrderedSet<Province*>& positions) const;
+  void AddEnemyCoastalWaters(OrderedSet<Province*>& positions) const;
+  Provinces GetBordersTo(const std::vector<Nation*>& nations) const;
+  Provinces GetSecondLine(bool includeBeaches) const;
+  void SpreadTroopsEvenly(const Provinces& targets);
+
   void Attack();
+  void AddTargetsByLand(const Nation& enemy, OrderedSet<Province*>& targets) const;
+  void AddTargetsBySea(const Nation& enemy, OrderedSet<Province*>& targets) const;
   void UseICBMs();
 
   std::vector<Nation*> enemies;

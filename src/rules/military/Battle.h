@@ -9,7 +9,6 @@
 namespace hexfront {
 
 class Corps;
-class Division;
 class WorldController;
 
 // The fight between the corps that attack from one province and the corps that defend a neighbouring one. A
@@ -38,6 +37,8 @@ public:
   void ParseFromXML(const XmlElement& element);
 
 private:
+  void ParseSide(const XmlElement& element, void (Battle::*join)(Corps&));
+
   WorldController& world;
   std::vector<Corps*> attackers;
   std::vector<Corps*> defenders;

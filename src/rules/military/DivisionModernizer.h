@@ -13,8 +13,7 @@ struct DivisionValues;
 // values of its template.
 class DivisionModernizer {
 public:
-  DivisionModernizer(Division& division, Nation& linkedNation)
-      : division(division), linkedNation(linkedNation) {}
+  DivisionModernizer(Division& division, Nation& linkedNation);
 
   Nation& LinkedNation() const { return linkedNation; }
 
@@ -29,11 +28,12 @@ public:
   int CurrentLevel = 1;
 
 private:
-  int MaxLevel() const;
   float Interpolate(float DivisionValues::*value) const;
 
   Division& division;
   Nation& linkedNation;
+  // That of the infantry technology, for vehicles too.
+  int maxLevel;
 };
 
 }  // namespace hexfront

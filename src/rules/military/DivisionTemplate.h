@@ -1,8 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
-#include "base/XmlReader.h"
 #include "rules/economy/BuildableTemplate.h"
 
 namespace hexfront {
@@ -29,6 +29,9 @@ struct DivisionTemplate {
   // Also the name under which it is built.
   const std::string& DivisionName() const { return Buildable.BuildName; }
 
+  // A value on the straight line from Start, at level 1, to End, at the highest level.
+  float ValueAt(float DivisionValues::*value, int level, int maxLevel) const;
+
   BuildableTemplate Buildable;
   bool UsesOil = false;
   // A vehicle: it is fought with hard attack, and follows the vehicle technology.
@@ -37,13 +40,12 @@ struct DivisionTemplate {
   int RequiredVehTechLvl = 0;
   bool AI_Standard_Div = false;
   bool AI_Never_Build = false;
-  // At level 1, and at the infantry technology's highest level.
   DivisionValues Start;
   DivisionValues End;
 };
 
-// Reads the root of divisions.xml into Divisions and DivBorderGuard. The technologies must be read already,
+// Fills Divisions and DivBorderGuard. The technologies must be read already,
 // because the divisions are checked against them.
-void ReadDivisions(const XmlElement& root, GameData& data);
+void ReadDivisions(const std::filesystem::path& file, GameData& data);
 
 }  // namespace hexfront

@@ -20,7 +20,6 @@ public:
 
   void UpdateMap(const Nation& perspective);
 
-  int CountNodes() const { return static_cast<int>(nodes.size()); }
   Vec2 Position(int node) const { return nodes[node].Position; }
 
   // False only where no path exists. It crosses whole countries and seas in one step, which spares most
@@ -72,7 +71,7 @@ private:
   struct Region {
     int Holder = Nobody;
     std::vector<int> Neighbours;
-    std::uint64_t LastVisit = 0;
+    std::uint64_t LastFlood = 0;
   };
 
   static int HolderOf(const Nation& nation);
@@ -86,7 +85,7 @@ private:
 
   void UpdateHolders();
   void FindRegions();
-  void LinkRegions();
+  void GrowRegion(int seed);
   void NoteAllies(const Nation& perspective);
   void NoteEnemies(const Nation& perspective);
   void NoteEnemy(const Nation& enemy);
@@ -106,7 +105,7 @@ private:
   std::vector<std::uint8_t> access;
   std::vector<int> markedNodes;
 
-  std::uint64_t visit = 0;
+  std::uint64_t flood = 0;
   std::vector<int> pending;
 };
 
