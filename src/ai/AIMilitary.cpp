@@ -23,7 +23,8 @@ constexpr float LeastMissileImportance = 0.1f;
 
 template <typename Test>
 bool HasNeighbour(const Province& province, Test test) {
-  return std::ranges::any_of(province.Neighbours, [&](const Province* neighbour) { return test(*neighbour); });
+  return std::ranges::any_of(province.Neighbours,
+                             [&](const Province* neighbour) { return test(*neighbour); });
 }
 
 void AddNeighboursHeldBy(const Nation& controller, const Province& province, OrderedSet<Province*>& found) {
@@ -143,7 +144,8 @@ void AIMilitary::SpreadTroopsEvenly(const Provinces& targets) {
   }
   for (const Corps* corps : army) {
     if (!corps->HasMoveOrder()) continue;
-    if (const auto goal = numberOf.find(corps->GetMoveTarget()); goal != numberOf.end()) ++filled[goal->second];
+    if (const auto goal = numberOf.find(corps->GetMoveTarget()); goal != numberOf.end())
+      ++filled[goal->second];
   }
 
   std::vector<Corps*> movableCorps;
@@ -185,7 +187,9 @@ void AIMilitary::AddTargetsByLand(const Nation& enemy, OrderedSet<Province*>& ta
 }
 
 void AIMilitary::AddTargetsBySea(const Nation& enemy, OrderedSet<Province*>& targets) const {
-  const auto holdsFleet = [&](const Province& base) { return base.IsWater() && base.CountCorpsOf(nation) > 0; };
+  const auto holdsFleet = [&](const Province& base) {
+    return base.IsWater() && base.CountCorpsOf(nation) > 0;
+  };
   for (Province* province : World().GetControlledProvinces_Internal(enemy)) {
     if (province->IsBeach() && HasNeighbour(*province, holdsFleet)) targets.Add(province);
   }
@@ -199,7 +203,8 @@ void AIMilitary::UseICBMs() {
   for (const Nation* enemy : enemies) {
     if (GetMainAI().GetWarpoints(*enemy) >= 0) continue;
     for (Province* province : World().GetOwnedProvinces_Internal(*enemy)) {
-      const bool worthIt = province->ControlledBy() == enemy && province->GetNukeImportance() >= LeastMissileImportance;
+      const bool worthIt =
+          province->ControlledBy() == enemy && province->GetNukeImportance() >= LeastMissileImportance;
       if (worthIt && !HasNeighbour(*province, holdsOwnTroops)) candidates.push_back(province);
     }
   }

@@ -116,7 +116,7 @@ GameData GameData::Load(const std::filesystem::path& folder) {
   data.Generator = ReadGeneratorSettings(folder);
   ReadBuildings(folder / "buildings.xml", data);
   data.Technologies = ReadTechnologies(folder / "technologies.xml");
-  ReadDivisions(XmlDocument(folder / "divisions.xml").Root("divisions"), data);
+  ReadDivisions(folder / "divisions.xml", data);
   data.Contracts = ReadContractTemplates(folder / "contracts.xml");
   data.Tips = ReadAdvices(folder / "tips.xml");
   data.Tutorials = ReadAdvices(folder / "tutorials.xml");

@@ -69,7 +69,8 @@ bool CorpsDistribution::SetBudgets() {
 bool CorpsDistribution::FillBudgetsOnce() {
   bool gave = false;
   for (const Share& share : shares) {
-    const auto corps = std::ranges::find_if(freeCorps, [&](const Corps* free) { return Suits(*free, *share.Order); });
+    const auto corps =
+        std::ranges::find_if(freeCorps, [&](const Corps* free) { return Suits(*free, *share.Order); });
     if (corps == freeCorps.end() || !share.IsShort()) continue;
     share.Order->CorpsSet.emplace_back(*corps);
     freeCorps.erase(corps);

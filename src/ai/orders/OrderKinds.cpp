@@ -35,7 +35,8 @@ std::vector<Province*> OrderProtectBordersTo::GetTargetProvinces() const {
 std::vector<Province*> OrderProtectBeaches::GetTargetProvinces() const {
   const Nation& nation = GetNation();
   std::vector<Province*> beaches = nation.World().GetOwnedProvinces(nation);
-  std::erase_if(beaches, [&](const Province* province) { return !province->IsBeach() || IsLost(*province, nation); });
+  std::erase_if(beaches,
+                [&](const Province* province) { return !province->IsBeach() || IsLost(*province, nation); });
   return beaches;
 }
 

@@ -54,7 +54,8 @@ void Reassign(Corps& corps, Post& from, Post& to) {
 // Moves corps from the donor, or swaps them for the lightest corps of the needy post, where that narrows the
 // gap.
 void LevelPosts(Post& needy, Post& donor, float average) {
-  Corps* lightest = needy.Assigned.empty() ? nullptr : std::ranges::min(needy.Assigned, {}, &Corps::GetMaxOrgLand);
+  Corps* lightest =
+      needy.Assigned.empty() ? nullptr : std::ranges::min(needy.Assigned, {}, &Corps::GetMaxOrgLand);
   for (Corps* corps : std::vector(donor.Assigned.Items())) {
     if (needy.Filled >= average) return;
     const float gap = std::abs(donor.Filled - needy.Filled);

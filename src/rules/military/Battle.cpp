@@ -66,7 +66,8 @@ float ApplyPosition(float damage, const Corps& attacker, const Division& defende
   damage *= std::pow(FactorPerFortressLevel, static_cast<float>(fortress));
   damage *= ShareLetThrough(defender.GetBonusDef(ground.Terrain().Kind));
   if (attacker.GetPlace().IsWater() && !ground.IsWater()) damage *= LandingFactor;
-  return damage * std::pow(FactorPerFurtherDirection, static_cast<float>(corps.CountAttackingDirections() - 1));
+  return damage *
+         std::pow(FactorPerFurtherDirection, static_cast<float>(corps.CountAttackingDirections() - 1));
 }
 
 void WriteSide(XmlBuilder element, const std::vector<Corps*>& side) {

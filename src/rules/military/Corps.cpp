@@ -76,8 +76,8 @@ std::unique_ptr<Division> Corps::TakeDivision(const Division& division) {
 Division* Corps::GetMostOftenDivision() const {
   OrderedMap<const DivisionTemplate*, int> counts;
   for (const auto& division : Divisions) ++counts[&division->Template()];
-  const auto mostOften =
-      std::ranges::max_element(Divisions, {}, [&](const auto& division) { return counts[&division->Template()]; });
+  const auto mostOften = std::ranges::max_element(
+      Divisions, {}, [&](const auto& division) { return counts[&division->Template()]; });
   return mostOften == Divisions.end() ? nullptr : mostOften->get();
 }
 
@@ -109,11 +109,13 @@ bool Corps::WorldIsDirty() const {
 }
 
 bool Corps::IsInBattleAttacker() const {
-  return std::ranges::any_of(InBattles, [&](const Battle* battle) { return Contains(battle->Attackers(), this); });
+  return std::ranges::any_of(InBattles,
+                             [&](const Battle* battle) { return Contains(battle->Attackers(), this); });
 }
 
 bool Corps::IsInBattleDefender() const {
-  return std::ranges::any_of(InBattles, [&](const Battle* battle) { return Contains(battle->Defenders(), this); });
+  return std::ranges::any_of(InBattles,
+                             [&](const Battle* battle) { return Contains(battle->Defenders(), this); });
 }
 
 int Corps::CountAttackingDirections() const {

@@ -55,7 +55,8 @@ DivisionValues ReadValues(const XmlElement& element, const GameData& data) {
   values.MaxOrganisation = element.Float("organisation", 1, LargestValue);
   values.Organisation = values.MaxOrganisation;
   values.SupplyUsage = element.Float("supply", 0, LargestValue);
-  for (const TerrainBonus& bonus : TerrainBonuses) values.*bonus.Value = ReadTerrainBonus(element, bonus, data);
+  for (const TerrainBonus& bonus : TerrainBonuses)
+    values.*bonus.Value = ReadTerrainBonus(element, bonus, data);
   return values;
 }
 

@@ -28,7 +28,8 @@ bool IsTrespassing(const Corps& corps) {
 void Regenerate(Division& division) {
   if (division.Organisation >= division.MaxOrganisation) return;
   const Nation& owner = division.OwnedBy();
-  float gain = owner.Research.RecoveryFactor * division.MaxOrganisation * owner.Industry.GetRealSuppliesRatio();
+  float gain =
+      owner.Research.RecoveryFactor * division.MaxOrganisation * owner.Industry.GetRealSuppliesRatio();
   if (division.UsesOil()) gain *= owner.Industry.GetRealSuppliesOilRatio();
   division.Organisation = std::clamp(division.Organisation + gain, 0.0f, division.MaxOrganisation);
 }

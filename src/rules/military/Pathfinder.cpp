@@ -59,7 +59,8 @@ void Pathfinder::ExpandNode(int node, int goal) {
 
 std::vector<Province*> Pathfinder::TraceBack(int goal) const {
   std::vector<Province*> path;
-  for (int node = goal; node != NoNode; node = visits[node].Predecessor) path.push_back(world.Provinces()[node]);
+  for (int node = goal; node != NoNode; node = visits[node].Predecessor)
+    path.push_back(world.Provinces()[node]);
   std::ranges::reverse(path);
   return path;
 }

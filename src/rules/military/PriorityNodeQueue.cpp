@@ -7,9 +7,9 @@ void PriorityNodeQueue::Reset(std::size_t nodeCount) {
   estimates.resize(nodeCount);
 }
 
-// The node passes every entry whose bound is no greater than its estimate, and with it all those ahead of that
-// one. The bounds are nearly sorted, so a bisection finds such an entry close to the place, and the rest of
-// the way is walked.
+// The node passes every entry whose bound is no greater than its estimate, and with it all those ahead of
+// that one. The bounds are nearly sorted, so a bisection finds such an entry close to the place, and the rest
+// of the way is walked.
 void PriorityNodeQueue::Push(int node, float estimate) {
   std::size_t place = entries.size();
   for (std::size_t low = 0; low < place;) {

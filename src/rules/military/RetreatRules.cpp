@@ -61,7 +61,8 @@ bool IsBaseOfOwnAttack(const Province& province, const Nation& owner) {
 
 // The best refuge first.
 constexpr std::array<Rule, 4> AtSea{IsQuietOwnFleet, IsOpenSea, IsPeacefulSea, IsFightingOwnFleet};
-constexpr std::array<Rule, 4> OnLand{IsQuietHomeland, IsQuietHeldLand, IsUnguardedLostLand, IsBaseOfOwnAttack};
+constexpr std::array<Rule, 4> OnLand{IsQuietHomeland, IsQuietHeldLand, IsUnguardedLostLand,
+                                     IsBaseOfOwnAttack};
 
 }  // namespace
 
