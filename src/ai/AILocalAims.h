@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ai/AIAbstract.h"
 
 namespace hexfront {
@@ -19,6 +21,7 @@ private:
   Nation* ChooseConquest(bool landOnly) const;
   Nation* ChooseThreat() const;
   Nation* ChooseFriend(bool landOnly) const;
+  Nation* FindStrongestToCourt(const std::vector<Nation*>& candidates) const;
   // Not allied, and within the reach that was drawn.
   bool IsCandidate(Nation& neighbour, bool landOnly) const;
 };

@@ -56,6 +56,8 @@ private:
   bool Renew(Cached<T>& cache) const;
   const Neighbourhood& GetNeighbourhood();
   const Coast& GetCoast();
+  void SurveyCoast();
+  // Whether its coast lies on one of these bodies of water.
   bool Reaches(const std::vector<Ocean>& oceans);
   const OrderedSet<Province*>& Controlled() const;
 

@@ -60,6 +60,8 @@ protected:
   virtual void OnCancel(Nation& cancelor);
 
   WorldController& World() const { return world; }
+  // Moves that share of each tradable resource. The national figures are not recomputed.
+  static void HandOverResources(Nation& giver, Nation& taker, float share);
 
 private:
   friend class Diplomacy;

@@ -22,6 +22,8 @@ public:
 private:
   void OnSend(Nation& receiver) override;
   void OnAccept(Nation& acceptor) override;
+  void TakeLand(Nation& loser);
+  void Announce(Nation& acceptor) const;
 };
 
 }  // namespace hexfront

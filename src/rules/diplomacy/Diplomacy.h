@@ -42,8 +42,9 @@ public:
   void Refuse(DiplomaticMessage& request);
   void Cancel(ContractGeneral& contract);
   void CancelSilent(ContractGeneral& contract);
-  // Withdraws a message that this nation sent, and its membership with it.
-  void UndoSend(Message message);
+  // Withdraws a message that this nation sent, and its membership with it. Pass a pointer of your own, not the
+  // entry of a box.
+  void UndoSend(const Message& message);
   // For a nation that is being deleted: withdraws all that it sent and leaves all its contracts.
   void LeaveTheWorld();
   // Takes messages out of this nation's own inbox or outbox, and leaves the other side's alone.
@@ -137,7 +138,7 @@ private:
   void AcceptUndeniableRequests();
   void CountDownContracts();
 
-  void Join(ContractGeneral& contract);
+  void List(ContractGeneral& contract);
   void Unlist(ContractGeneral& contract);
   void CountActiveWith(const Nation& other, ContractKind kind, int change);
   void IndexRequest(const DiplomaticMessage& message);

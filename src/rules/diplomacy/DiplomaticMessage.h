@@ -21,7 +21,7 @@ struct DiplomaticMessage {
   // An offer or an invitation, whether answered or not.
   bool IsRequest() const { return IsOffer() || IsInvitation(); }
   // A request that can still be accepted or refused.
-  bool AwaitsAnswer() const { return IsRequest() && !AlreadyProcessed && RelatedContract.Get(); }
+  bool AwaitsAnswer() const;
   // Its contract takes effect without an answer. Unlike the template, this knows about annexations.
   bool NotDeniable() const;
 

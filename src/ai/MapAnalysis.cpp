@@ -1,0 +1,196 @@
+#include "ai/MapAnalysis.h"
+
+#include <algorithm>
+#include <utility>
+#include "ai/AIMain.h"
+#include "base/Lists.h"
+#include "rules/diplomacy/ContractAlliance.h"
+#include "world/Nation.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+// The provinces that have a neighbour of that description.
+template <typename Predicate>
+std::vector<Province*> NextTo(const OrderedSet<Province*>& provinces, Predicate isSought) {
+  std::vector<Province*> found;
+  for (Province* province : provinces) {
+    if (std::ranges::any_of(province->Neighbours, isSought)) found.push_back(province);
+  }
+  return found;
+}
+
+bool IsCoastalWaterOf(const Province& province, const Nation& nation) {
+  return province.IsWater() && std::ranges::any_of(province.Neighbours, [&](const Province* neighbour) {
+           return neighbour->ControlledBy() == &nation;
+         });
+}
+
+// Adds the nation's provinces along the coastal waters that are connected to `start`, depth first. A coast can be
+// thousands of provinces long, so the way back is kept in a list and not on the call stack.
+void FloodCoast(Province& start, const Nation& nation, OrderedSet<Province*>& segment) {
+  struct Step {
+    const Province* Water;
+    std::size_t NextNeighbour;
+  };
+  std::vector<Step> way;
+  OrderedSet<const Province*> visited;
+  const auto enter = [&](const Province& water) {
+    if (!visited.Add(&water)) return;
+    for (Province* neighbour : water.Neighbours) {
+      if (neighbour->ControlledBy() == &nation) segment.Add(neighbour);
+    }
+    way.push_back({&water, 0});
+  };
+
+  enter(start);
+  while (!way.empty()) {
+    Step& step = way.back();
+    if (step.NextNeighbour == step.Water->Neighbours.size()) {
+      way.pop_back();
+    } else if (const Province& next = *step.Water->Neighbours[step.NextNeighbour++]; IsCoastalWaterOf(next, nation)) {
+      enter(next);
+    }
+  }
+}
+
+}  // namespace
+
+template <typename T>
+bool MapAnalysis::Renew(Cached<T>& cache) const {
+  const std::uint64_t stamp = viewer.World().DirtyStamp();
+  return std::exchange(cache.Stamp, stamp) != stamp;
+}
+
+const OrderedSet<Province*>& MapAnalysis::Controlled() const {
+  return viewer.World().GetControlledProvinces_Internal(viewer);
+}
+
+const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
+  return GetNeighbourhood().All;
+}
+
+const OrderedSet<Nation*>& MapAnalysis::LandNeighbours() {
+  return GetNeighbourhood().ByLand;
+}
+
+const MapAnalysis::Neighbourhood& MapAnalysis::GetNeighbourhood() {
+  auto& [all, byLand] = neighbours.Value;
+  if (!Renew(neighbours)) return neighbours.Value;
+
+  byLand.Clear();
+  for (const Province* province : Controlled()) {
+    for (const Province* neighbour : province->Neighbours) {
+      Nation* controller = neighbour->ControlledBy();
+      if (controller && controller != &viewer) byLand.Add(controller);
+    }
+  }
+  all = byLand.Items();
+  if (!HasBeaches()) return neighbours.Value;
+
+  const std::vector<Ocean>& oceans = GetCoast().Oceans;
+  for (Nation* other : viewer.World().Nations()) {
+    if (other != &viewer && other->AI().Reaches(oceans) && !byLand.Contains(other)) all.push_back(other);
+  }
+  return neighbours.Value;
+}
+
+const std::vector<Province*>& MapAnalysis::GetControlledBorderProvinces_Internal(bool includeBeaches) {
+  auto& cache = includeBeaches ? controlledBorderProvincesWithBeaches : controlledBorderProvinces;
+  if (Renew(cache)) {
+    cache.Value = NextTo(Controlled(), [&](const Province* neighbour) {
+      return neighbour->IsWater() ? includeBeaches : neighbour->ControlledBy() != &viewer;
+    });
+  }
+  return cache.Value;
+}
+
+std::vector<Province*> MapAnalysis::GetControlledBorderProvincesTo(const Nation& to, bool includeBeaches) {
+  std::vector<Province*> border =
+      NextTo(Controlled(), [&](const Province* neighbour) { return neighbour->ControlledBy() == &to; });
+  if (!includeBeaches) return border;
+  OrderedSet<Province*> withBeaches;
+  withBeaches.AddAll(border);
+  withBeaches.AddAll(GetControlledBeachesConnectedTo(to));
+  return withBeaches.Items();
+}
+
+std::vector<Province*> MapAnalysis::GetOwnedBorderProvincesTo(const Nation& to, bool compareOwnershipOnly) const {
+  return NextTo(viewer.World().GetOwnedProvinces_Internal(viewer), [&](const Province* neighbour) {
+    return (compareOwnershipOnly ? neighbour->OwnedBy() : neighbour->ControlledBy()) == &to;
+  });
+}
+
+std::vector<Province*> MapAnalysis::GetVisibleProvinces(const Nation& from) const {
+  if (&from == &viewer) return Controlled().Items();
+  return NextTo(viewer.World().GetControlledProvinces_Internal(from), [&](const Province* neighbour) {
+    const Nation* watcher = neighbour->ControlledBy();
+    return watcher == &viewer || (watcher && viewer.Diplomacy.HasActive<ContractAlliance>(viewer, *watcher));
+  });
+}
+
+bool MapAnalysis::HasBeaches() {
+  return !GetCoast().Segments.empty();
+}
+
+int MapAnalysis::CountControlledBeaches() const {
+  return static_cast<int>(std::ranges::count_if(Controlled(), &Province::IsBeach));
+}
+
+const std::vector<OrderedSet<Province*>>& MapAnalysis::GetWholeBeaches_Internal() {
+  return GetCoast().Segments;
+}
+
+const std::vector<Province*>& MapAnalysis::GetProvincesFromWholeBeaches_Internal() {
+  return GetCoast().Representatives;
+}
+
+const MapAnalysis::Coast& MapAnalysis::GetCoast() {
+  if (Renew(coast)) SurveyCoast();
+  return coast.Value;
+}
+
+void MapAnalysis::SurveyCoast() {
+  auto& [segments, representatives, oceans] = coast.Value;
+  segments.clear();
+  representatives.clear();
+  oceans.clear();
+  std::vector<bool> covered(viewer.World().Provinces().size());
+  for (Province* beach : Controlled()) {
+    if (!beach->IsBeach() || covered[beach->Index()]) continue;
+    const auto water = std::ranges::find_if(beach->Neighbours, &Province::IsWater);
+    if (water == beach->Neighbours.end()) continue;
+
+    OrderedSet<Province*>& segment = segments.emplace_back();
+    segment.Add(beach);
+    FloodCoast(**water, viewer, segment);
+    for (const Province* province : segment) covered[province->Index()] = true;
+    representatives.push_back(beach);
+    for (const Ocean ocean : beach->ConnectedOceans) {
+      if (!Contains(oceans, ocean)) oceans.push_back(ocean);
+    }
+  }
+}
+
+bool MapAnalysis::Reaches(const std::vector<Ocean>& oceans) {
+  return std::ranges::find_first_of(oceans, GetCoast().Oceans) != oceans.end();
+}
+
+OrderedSet<Province*> MapAnalysis::GetControlledBeachesConnectedTo(const Nation& to) {
+  OrderedSet<Province*> beaches;
+  for (const OrderedSet<Province*>& segment : GetWholeBeaches_Internal()) {
+    if (to.AI().Reaches(segment[0]->ConnectedOceans)) beaches.AddAll(segment);
+  }
+  return beaches;
+}
+
+std::vector<Province*> MapAnalysis::GetOwnedBeachesConnectedTo(const Nation& to) const {
+  std::vector<Province*> beaches;
+  for (Province* province : viewer.World().GetOwnedProvinces_Internal(viewer)) {
+    if (province->IsBeach() && to.AI().Reaches(province->ConnectedOceans)) beaches.push_back(province);
+  }
+  return beaches;
+}
+
+}  // namespace hexfront

@@ -1,0 +1,103 @@
+// How a nation keeps its contracts and messages, and the queries on them. The protocol is in Diplomacy.cpp.
+
+#include "rules/diplomacy/Diplomacy.h"
+
+#include <algorithm>
+#include "base/Lists.h"
+#include "world/Nation.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+bool Involves(const DiplomaticMessage& request, const Nation& nation) {
+  return request.Sender == &nation || request.Receiver == &nation ||
+         (request.RelatedContract && request.RelatedContract->HasMember(nation));
+}
+
+}  // namespace
+
+void Diplomacy::List(ContractGeneral& contract) {
+  currentContracts.push_back(&contract);
+  contractsByKind[static_cast<int>(contract.Kind())].push_back(&contract);
+}
+
+void Diplomacy::Unlist(ContractGeneral& contract) {
+  RemoveFirst(currentContracts, &contract);
+  RemoveFirst(contractsByKind[static_cast<int>(contract.Kind())], &contract);
+}
+
+void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {
+  std::vector<short>& counts = activeWith[static_cast<int>(kind)];
+  counts.resize(nation.World().CountNationsEver());
+  counts[other.Index()] = static_cast<short>(counts[other.Index()] + change);
+}
+
+Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
+  auto message = std::make_shared<DiplomaticMessage>(DiplomaticMessage{
+      .Kind = kind, .RelatedContract = &contract, .Template = &contract.Template(), .Sender = &nation, .Receiver = &receiver});
+  receiver.Diplomacy.incomingMessages.push_back(message);
+  receiver.Diplomacy.IndexRequest(*message);
+  outgoingMessages.push_back(message);
+  IndexRequest(*message);
+  return message;
+}
+
+void Diplomacy::DropIncomingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
+  if (std::erase_if(incomingMessages, [&](const Message& message) { return shouldGo(*message); })) ReindexRequests();
+}
+
+void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
+  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); })) ReindexRequests();
+}
+
+void Diplomacy::IndexRequest(const DiplomaticMessage& message) {
+  if (message.IsRequest()) requestsByKind[static_cast<int>(message.Template->Kind)].push_back(&message);
+}
+
+void Diplomacy::ReindexRequests() {
+  for (auto& requests : requestsByKind) requests.clear();
+  for (const Message& message : incomingMessages) IndexRequest(*message);
+  for (const Message& message : outgoingMessages) IndexRequest(*message);
+}
+
+std::vector<ContractGeneral*> Diplomacy::GetAllSentContracts() const {
+  std::vector<ContractGeneral*> sent;
+  for (const Message& message : outgoingMessages) {
+    if (message->IsOffer() && message->RelatedContract) sent.push_back(message->RelatedContract);
+  }
+  return sent;
+}
+
+bool Diplomacy::HasActive(ContractKind kind, const Nation& a, const Nation& b) const {
+  if (&a == &nation || &b == &nation) {
+    const std::vector<short>& counts = activeWith[static_cast<int>(kind)];
+    const int other = (&a == &nation ? b : a).Index();
+    return other < Count(counts) && counts[other] > 0;
+  }
+  return std::ranges::any_of(ContractsOf(kind), [&](const ContractGeneral* contract) {
+    return contract->HasMember(a) && contract->HasMember(b);
+  });
+}
+
+bool Diplomacy::HasPending(ContractKind kind, const Nation& a, const Nation& b) const {
+  return std::ranges::any_of(RequestsOf(kind), [&](const DiplomaticMessage* request) {
+    return Involves(*request, a) && Involves(*request, b);
+  });
+}
+
+bool Diplomacy::HasPendingOrActive(ContractKind kind) const {
+  return !ContractsOf(kind).empty();
+}
+
+bool Diplomacy::HasSentOffer(ContractKind kind, const Nation& receiver) const {
+  return std::ranges::any_of(RequestsOf(kind), [&](const DiplomaticMessage* request) {
+    return request->Sender == &nation && request->Receiver == &receiver;
+  });
+}
+
+int Diplomacy::CountActiveContracts(ContractKind kind) const {
+  return static_cast<int>(std::ranges::count_if(ContractsOf(kind), &ContractGeneral::IsActive));
+}
+
+}  // namespace hexfront

@@ -1,0 +1,16 @@
+#pragma once
+
+// Which provinces a defeated nation gives up in a peace. The land is taken one province at a time, each where
+// it best fits the winner's, so that the new border is a short one.
+
+namespace hexfront {
+
+class Nation;
+
+// The loser's provinces that no third nation holds.
+int CountCedableProvinces(const Nation& loser, const Nation& winner);
+
+// Hands over that many provinces, or as many as there are.
+void CedeProvinces(Nation& loser, Nation& winner, int count);
+
+}  // namespace hexfront

@@ -1,0 +1,28 @@
+#include "rules/diplomacy/PeaceTerms.h"
+
+#include <algorithm>
+#include <vector>
+#include <fmt/format.h>
+#include "base/Numbers.h"
+#include "world/Nation.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+
+int PeaceTerms::GetWarpointsValue(const Nation& receiver) const {
+  const int owned = receiver.World().CountOwnedProvinces(receiver);
+  const float landShare = owned > 0 ? static_cast<float>(ClaimedProvinces) / static_cast<float>(owned) : 0;
+  const float share = TakeResourcesPercent + landShare + (Annexation ? 1.f : 0.f);
+  return TruncateToInt(100 * std::clamp(share, 0.f, 1.f));
+}
+
+std::string PeaceTerms::GetConditions() const {
+  if (Annexation) return "Annexation";
+  std::vector<std::string> conditions;
+  if (WhitePeace) conditions.emplace_back("No conditions");
+  if (ClaimedProvinces > 0) conditions.push_back(fmt::format("{} of our provinces", ClaimedProvinces));
+  if (TakeResourcesPercent > 0) conditions.push_back(FixedText(100 * TakeResourcesPercent, 0) + "% of our resources");
+  return fmt::format("{}", fmt::join(conditions, ", "));
+}
+
+}  // namespace hexfront
