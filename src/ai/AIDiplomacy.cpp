@@ -1,6 +1,7 @@
 #include "ai/AIDiplomacy.h"
 
 #include <algorithm>
+
 #include "ai/diplomacy/OfferChooser.h"
 #include "ai/diplomacy/OfferJudge.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -36,8 +37,8 @@ float ChanceOfLeaving(const Nation& nation, const ContractGeneral& alliance) {
 
 float ChanceOfLiftingEmbargo(const Nation& nation, const Nation& victim) {
   const float tolerated = nation.HasGlobalAim<AimWorldPolice>() ? 0 : ForgivableAggressiveness;
-  const bool forgiven =
-      victim.Diplomacy.Aggressiveness <= tolerated || nation.Diplomacy.HasActive<ContractAlliance>(nation, victim);
+  const bool forgiven = victim.Diplomacy.Aggressiveness <= tolerated ||
+                        nation.Diplomacy.HasActive<ContractAlliance>(nation, victim);
   return forgiven ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "ai/AILocalAims.h"
 
 #include <algorithm>
+
 #include "ai/AIMain.h"
 #include "base/Lists.h"
 #include "rules/diplomacy/RelationController.h"
@@ -19,7 +20,8 @@ constexpr float AggressivenessThatRepels = 15;
 
 enum class AimKind { Conquer, DefendAgainst, ImproveRelation, Count };
 
-// The first of the suitable nations with the highest score. Only these are scored, as a score may take a draw.
+// The first of the suitable nations with the highest score. Only these are scored, as a score may take a
+// draw.
 template <typename Predicate, typename Score>
 Nation* FindBest(const std::vector<Nation*>& nations, Predicate isSuitable, Score score) {
   Nation* best = nullptr;
@@ -92,7 +94,8 @@ Nation* AILocalAims::ChooseConquest(bool landOnly) const {
   if (nation.HasGlobalAim<AimNeutralState>()) return nullptr;
 
   Random& random = World().Random();
-  if (aggressor && random.Value() > AggressivenessOf(*aggressor) / AggressivenessThatAlwaysProvokes) return nullptr;
+  if (aggressor && random.Value() > AggressivenessOf(*aggressor) / AggressivenessThatAlwaysProvokes)
+    return nullptr;
   if (provoked) return aggressor;
   return random.Value() <= ChanceOfUnprovokedConquest ? FindBest(neighbours, isPrey, weakness) : nullptr;
 }
@@ -101,7 +104,8 @@ Nation* AILocalAims::ChooseThreat() const {
   const auto isThreat = [&](const Nation& other) {
     const auto bound = [&](ContractKind kind) { return nation.Diplomacy.HasActive(kind, nation, other); };
     return AggressivenessOf(other) > 0 && !nation.HasLocalAim<LocalAimDefendAgainst>(other) &&
-           !bound(ContractKind::Alliance) && !bound(ContractKind::NonAggression) && !bound(ContractKind::Peace);
+           !bound(ContractKind::Alliance) && !bound(ContractKind::NonAggression) &&
+           !bound(ContractKind::Peace);
   };
   return FindBest(GetMainAI().GetNeighbours_Internal(), isThreat, AggressivenessOf);
 }
@@ -124,11 +128,15 @@ Nation* AILocalAims::ChooseFriend(bool landOnly) const {
     if (Nation* coldest = FindBest(candidates, isBlameless, coldness)) return coldest;
   }
   if (nation.HasGlobalAim<AimAlliedState>()) {
-    const auto hostile = std::ranges::find_if(candidates, [&](const Nation* other) { return relation(*other) < 0; });
+    const auto hostile =
+        std::ranges::find_if(candidates, [&](const Nation* other) { return relation(*other) < 0; });
     if (hostile != candidates.end()) return *hostile;
-    return FindBest(candidates, [](const Nation&) { return true; }, coldness);
+    return FindBest(
+        candidates, [](const Nation&) { return true; }, coldness);
   }
-  const auto isBearable = [](const Nation& other) { return AggressivenessOf(other) < AggressivenessThatRepels; };
+  const auto isBearable = [](const Nation& other) {
+    return AggressivenessOf(other) < AggressivenessThatRepels;
+  };
   return FindBest(candidates, isBearable, coldness);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "ai/AIDiplomacy.h"
 #include "ai/AIIndustry.h"
 #include "ai/AILocalAims.h"
@@ -33,7 +34,8 @@ auto SumOverAlliance(const Nation& nation, Guess guess) {
 }
 
 int CountOccupied(const Nation& owner, const Nation& occupier) {
-  return static_cast<int>(std::ranges::count(owner.World().GetOwnedProvinces_Internal(owner), &occupier, &Province::ControlledBy));
+  return static_cast<int>(std::ranges::count(owner.World().GetOwnedProvinces_Internal(owner), &occupier,
+                                             &Province::ControlledBy));
 }
 
 }  // namespace
@@ -55,8 +57,8 @@ AIMain::~AIMain() = default;
 
 void AIMain::DoNextRound() {
   localAims->DoNextRound();
-  for (AIAbstract* module : std::array<AIAbstract*, 6>{production.get(), industry.get(), military.get(), research.get(),
-                                                       trading.get(), diplomacy.get()}) {
+  for (AIAbstract* module : std::array<AIAbstract*, 6>{production.get(), industry.get(), military.get(),
+                                                       research.get(), trading.get(), diplomacy.get()}) {
     module->DoNextRound();
     nation.UpdateNationalResources();
   }

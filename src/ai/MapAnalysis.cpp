@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "ai/AIMain.h"
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -27,8 +28,8 @@ bool IsCoastalWaterOf(const Province& province, const Nation& nation) {
          });
 }
 
-// Adds the nation's provinces along the coastal waters that are connected to `start`, depth first. A coast can be
-// thousands of provinces long, so the way back is kept in a list and not on the call stack.
+// Adds the nation's provinces along the coastal waters that are connected to `start`, depth first. A coast
+// can be thousands of provinces long, so the way back is kept in a list and not on the call stack.
 void FloodCoast(Province& start, const Nation& nation, OrderedSet<Province*>& segment) {
   struct Step {
     const Province* Water;
@@ -49,7 +50,8 @@ void FloodCoast(Province& start, const Nation& nation, OrderedSet<Province*>& se
     Step& step = way.back();
     if (step.NextNeighbour == step.Water->Neighbours.size()) {
       way.pop_back();
-    } else if (const Province& next = *step.Water->Neighbours[step.NextNeighbour++]; IsCoastalWaterOf(next, nation)) {
+    } else if (const Province& next = *step.Water->Neighbours[step.NextNeighbour++];
+               IsCoastalWaterOf(next, nation)) {
       enter(next);
     }
   }
@@ -116,7 +118,8 @@ std::vector<Province*> MapAnalysis::GetControlledBorderProvincesTo(const Nation&
   return withBeaches.Items();
 }
 
-std::vector<Province*> MapAnalysis::GetOwnedBorderProvincesTo(const Nation& to, bool compareOwnershipOnly) const {
+std::vector<Province*> MapAnalysis::GetOwnedBorderProvincesTo(const Nation& to,
+                                                              bool compareOwnershipOnly) const {
   return NextTo(viewer.World().GetOwnedProvinces_Internal(viewer), [&](const Province* neighbour) {
     return (compareOwnershipOnly ? neighbour->OwnedBy() : neighbour->ControlledBy()) == &to;
   });

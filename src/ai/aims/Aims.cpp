@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+
 #include "base/Lists.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
@@ -11,8 +12,9 @@ namespace hexfront {
 namespace {
 
 // In the order of GlobalAim.
-constexpr std::array<std::string_view, 8> GlobalAimNames{"AimWorldDomination", "AimWorldPolice", "AimNeutralState",
-    "AimAlliedState", "AimEconomyPower", "AimMilitaryPower", "AimHighTechState", "AimLowTechState"};
+constexpr std::array<std::string_view, 8> GlobalAimNames{
+    "AimWorldDomination", "AimWorldPolice",   "AimNeutralState",  "AimAlliedState",
+    "AimEconomyPower",    "AimMilitaryPower", "AimHighTechState", "AimLowTechState"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ai/diplomacy/OfferChooser.h"
 
 #include <algorithm>
+
 #include "ai/AIMain.h"
 #include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -93,7 +94,8 @@ void OfferChooser::OfferGifts() {
 
 void OfferChooser::DeclareWars() {
   for (Nation* target : nation.Aims.GetTargets<LocalAimConquer>()) {
-    if (random.Chance(ChanceOfWar) && IsReadyToAttack(*target)) queue.EnqueueContract(*target, {ContractKind::War});
+    if (random.Chance(ChanceOfWar) && IsReadyToAttack(*target))
+      queue.EnqueueContract(*target, {ContractKind::War});
   }
 }
 
@@ -166,7 +168,8 @@ float OfferChooser::ChanceOfAlliance(const Nation& partner) const {
   if (relation < FriendlyRelation) return 0;
   if (relation < CloseRelation) return character.IsAlliedState ? 0.75f : 0;
   if (character.IsAlliedState) return Certain;
-  if (partner.Diplomacy.Aggressiveness == 0) return character.IsWorldDominator || character.IsWorldPolice ? 0.25f : 0.33f;
+  if (partner.Diplomacy.Aggressiveness == 0)
+    return character.IsWorldDominator || character.IsWorldPolice ? 0.25f : 0.33f;
   if (character.IsWorldPolice) return 0;
   return character.IsWorldDominator ? 0.25f : 0.1f;
 }
@@ -192,7 +195,8 @@ bool OfferChooser::HasWonEnough(const Nation& enemy, int warpoints) const {
 
 PeaceTerms OfferChooser::DictateTerms(const Nation& enemy, int warpoints) const {
   const Appetite appetite = AppetiteOf(character);
-  if (warpoints == AIMain::TotalVictory && random.Chance(appetite.ChanceOfAnnexation)) return {.Annexation = true};
+  if (warpoints == AIMain::TotalVictory && random.Chance(appetite.ChanceOfAnnexation))
+    return {.Annexation = true};
   const auto score = static_cast<float>(warpoints);
   const auto land = static_cast<float>(world.CountOwnedProvinces(enemy));
   return {.TakeResourcesPercent = score * appetite.ShareAsResources / AIMain::TotalVictory,
@@ -200,7 +204,8 @@ PeaceTerms OfferChooser::DictateTerms(const Nation& enemy, int warpoints) const 
 }
 
 float OfferChooser::ChanceOfEndingStalemate(const Nation& enemy) const {
-  if (character.IsWorldDominator || character.IsWorldPolice || nation.HasLocalAim<LocalAimConquer>(enemy)) return 0.04f;
+  if (character.IsWorldDominator || character.IsWorldPolice || nation.HasLocalAim<LocalAimConquer>(enemy))
+    return 0.04f;
   return character.IsNeutralState ? 0.15f : 0.07f;
 }
 

@@ -52,7 +52,8 @@ float OfferJudge::ChanceOfPact(const Nation& sender) const {
   if (ownStrength < nation.AI().GuessArmyOrgAlliance(sender)) return Certain;
   if (WantsToConquer(sender)) return 0;
   if (nation.HasLocalAim<LocalAimDefendAgainst>(sender)) return Certain;
-  return world.Relations().GetRelation(sender, nation) >= TrustingRelation ? ChanceOfPactAmongFriends(sender) : 0;
+  return world.Relations().GetRelation(sender, nation) >= TrustingRelation ? ChanceOfPactAmongFriends(sender)
+                                                                           : 0;
 }
 
 float OfferJudge::ChanceOfPactAmongFriends(const Nation& sender) const {
@@ -91,7 +92,8 @@ bool OfferJudge::AcceptsPeace(const ContractPeace& peace, const Nation& sender) 
   Random& random = world.Random();
   if (const int demand = peace.GetWarpointsValue(nation); demand > 0) {
     if (theirScore < demand) return false;
-    return random.Chance(theirScore == AIMain::TotalVictory ? Certain : static_cast<float>(theirScore) / AIMain::TotalVictory);
+    return random.Chance(
+        theirScore == AIMain::TotalVictory ? Certain : static_cast<float>(theirScore) / AIMain::TotalVictory);
   }
   if (ourScore == theirScore) return random.Chance(ChanceOfEndingStalemate(sender));
   return random.Chance(ourScore < theirScore ? Certain : 0);

@@ -1,6 +1,7 @@
 #include "ai/diplomacy/SendQueue.h"
 
 #include <algorithm>
+
 #include "rules/diplomacy/ContractAlliance.h"
 #include "world/Nation.h"
 
@@ -16,7 +17,9 @@ bool HasLapsed(const SendQueue::Entry& entry) {
 void SendQueue::EnqueueContract(Nation& receiver, const Entry& entry) {
   Queue& queue = queues[receiver.Index()];
   queue.Receiver = &receiver;
-  const auto isOfSameKind = [&](const Entry& queued) { return queued.Kind == entry.Kind && !HasLapsed(queued); };
+  const auto isOfSameKind = [&](const Entry& queued) {
+    return queued.Kind == entry.Kind && !HasLapsed(queued);
+  };
   if (std::ranges::none_of(queue.Entries, isOfSameKind)) queue.Entries.push_back(entry);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+
 #include "base/Lists.h"
 #include "base/Text.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -61,7 +62,9 @@ bool ContractGeneral::CanBeSent(ContractKind kind, const Nation& sender, const N
       return ours.HasActive(other, sender, receiver) || ours.HasSentOffer(other, receiver);
     });
   };
-  const auto neitherHolds = [&](ContractKind other) { return !ours.HasActive(other) && !theirs.HasActive(other); };
+  const auto neitherHolds = [&](ContractKind other) {
+    return !ours.HasActive(other) && !theirs.HasActive(other);
+  };
 
   if (sender.World().Data().Template(kind).Singleton && !neitherHolds(kind)) return false;
   switch (kind) {
@@ -163,8 +166,10 @@ void ContractGeneral::ParseFromXML(const XmlElement& element) {
   for (const XmlElement& member : element.Child("members").Children("nation")) {
     AddMember(ReadNation(world, member, "uid"));
   }
-  if (!IsActive() || !HasMember(*Initiator)) element.Fail("a contract needs its initiator and a second member");
-  if (kind != ContractKind::Alliance && members.size() > 2) element.Fail("only an alliance has more than two members");
+  if (!IsActive() || !HasMember(*Initiator))
+    element.Fail("a contract needs its initiator and a second member");
+  if (kind != ContractKind::Alliance && members.size() > 2)
+    element.Fail("only an alliance has more than two members");
 }
 
 }  // namespace hexfront

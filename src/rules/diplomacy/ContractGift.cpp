@@ -1,6 +1,5 @@
 #include "rules/diplomacy/ContractGift.h"
 
-
 namespace hexfront {
 namespace {
 

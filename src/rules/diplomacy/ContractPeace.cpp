@@ -1,6 +1,7 @@
 #include "rules/diplomacy/ContractPeace.h"
 
 #include <algorithm>
+
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/LandCession.h"
@@ -30,7 +31,8 @@ void ForgiveIfAggressor(Nation& nation, const Nation& enemy) {
   const bool beganIt = std::ranges::any_of(WarsBetween(nation, enemy), [&](const ContractWar* war) {
     return war->Initiator == &nation || diplomacy.HasActive<ContractAlliance>(nation, *war->Initiator);
   });
-  if (beganIt) diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.f);
+  if (beganIt)
+    diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.f);
 }
 
 void LeaveSharedBattles(const Nation& a, const Nation& b) {
@@ -126,11 +128,13 @@ void ContractPeace::TakeLand(Nation& loser) {
 void ContractPeace::Announce(Nation& acceptor) const {
   std::string text = "These nations made white peace";
   if (!Terms.WhitePeace) {
-    text = "A nation (left) accepted a peace offer from its former enemy (right) under the following conditions:\n" +
-           GetConditions() + ".";
+    text =
+        "A nation (left) accepted a peace offer from its former enemy (right) under the following "
+        "conditions:\n" +
+        GetConditions() + ".";
   }
-  World().CreateInfoMessage(std::move(text), /*hideIfPlayerIsRelated=*/true, /*showAsNewsItem=*/Terms.WhitePeace,
-                            {&acceptor, Initiator});
+  World().CreateInfoMessage(std::move(text), /*hideIfPlayerIsRelated=*/true,
+                            /*showAsNewsItem=*/Terms.WhitePeace, {&acceptor, Initiator});
 }
 
 }  // namespace hexfront

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <string_view>
+
 #include "base/XmlReader.h"
 
 namespace hexfront {
 namespace {
 
 // In the order of ContractKind.
-constexpr std::array<const char*, ContractKindCount> ElementNames{"war",     "alliance", "tradeEmbargo", "nonAggression",
-                                                                  "warning", "gift",     "peace"};
+constexpr std::array<const char*, ContractKindCount> ElementNames{
+    "war", "alliance", "tradeEmbargo", "nonAggression", "warning", "gift", "peace"};
 
 // The texts are wrapped and indented in the file, but shown as one paragraph.
 std::string ReadParagraph(const XmlElement& element) {
@@ -24,8 +25,8 @@ std::string ReadParagraph(const XmlElement& element) {
 }
 
 ContractTemplate Read(ContractKind kind, const XmlElement& element) {
-  element.AllowAttributes({"name", "icon", "duration", "notDeniable", "infinite", "playerAutoAcceptable", "singleton",
-                           "canBeCancelled", "canBeCancelledBySenderOnly", "aggroForSender"});
+  element.AllowAttributes({"name", "icon", "duration", "notDeniable", "infinite", "playerAutoAcceptable",
+                           "singleton", "canBeCancelled", "canBeCancelledBySenderOnly", "aggroForSender"});
   element.AllowChildren({"relation", "description", "impact"});
   const XmlElement relation = element.Child("relation");
   relation.AllowAttributes({"accept", "refuse", "cancel"});
@@ -81,7 +82,8 @@ std::array<ContractTemplate, ContractKindCount> ReadContractTemplates(const std:
     }
     contracts[index] = contract;
   }
-  if (root.Children().size() != contracts.size()) root.Fail("there must be one element for each kind, and no other");
+  if (root.Children().size() != contracts.size())
+    root.Fail("there must be one element for each kind, and no other");
   return contracts;
 }
 

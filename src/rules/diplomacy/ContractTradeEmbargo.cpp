@@ -1,6 +1,5 @@
 #include "rules/diplomacy/ContractTradeEmbargo.h"
 
-
 namespace hexfront {
 
 Nation* ContractTradeEmbargo::GetVictim() const {

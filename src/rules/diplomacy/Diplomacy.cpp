@@ -1,6 +1,7 @@
 #include "rules/diplomacy/Diplomacy.h"
 
 #include <algorithm>
+
 #include "ai/AIDiplomacy.h"
 #include "ai/AIMain.h"
 #include "base/Lists.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr float AggressivenessDecay = 1;
 
-// A list to walk while answering, which changes the boxes. Whatever is withdrawn meanwhile no longer awaits an
-// answer.
+// A list to walk while answering, which changes the boxes. Whatever is withdrawn meanwhile no longer awaits
+// an answer.
 template <typename Predicate>
 std::vector<Diplomacy::Message> OpenRequests(const std::vector<Diplomacy::Message>& box, Predicate isWanted) {
   std::vector<Diplomacy::Message> requests;
@@ -106,7 +107,8 @@ void Diplomacy::UndoSend(const Message& message) {
 }
 
 void Diplomacy::LeaveTheWorld() {
-  // An alliance that goes on after an invitation into it was withdrawn must still feel the loss of its member.
+  // An alliance that goes on after an invitation into it was withdrawn must still feel the loss of its
+  // member.
   const std::vector<ContractGeneral*> held = currentContracts;
   for (const Message& message : std::vector(outgoingMessages)) UndoSend(message);
   for (ContractGeneral* contract : held) {
@@ -117,13 +119,16 @@ void Diplomacy::LeaveTheWorld() {
   }
 }
 
-// Having accepted a contract of which each may hold only one, both sides clear their other requests of its kind.
+// Having accepted a contract of which each may hold only one, both sides clear their other requests of its
+// kind.
 void Diplomacy::ClearRivalsOf(const ContractGeneral& singleton) {
   const auto answered = std::ranges::find_if(incomingMessages, [&](const Message& message) {
     return message->IsRequest() && message->AlreadyProcessed && message->RelatedContract == &singleton;
   });
   Diplomacy& partner = (*answered)->Sender->Diplomacy;
-  const auto isOfItsKind = [&](const DiplomaticMessage& request) { return request.Template->Kind == singleton.Kind(); };
+  const auto isOfItsKind = [&](const DiplomaticMessage& request) {
+    return request.Template->Kind == singleton.Kind();
+  };
   const auto isRivalOffer = [&](const DiplomaticMessage& request) {
     return request.IsOffer() && IsRival(request, singleton);
   };
@@ -148,9 +153,9 @@ void Diplomacy::DoNextRound() {
 
 // Nobody forgets an aggression while the war that it began goes on.
 void Diplomacy::CalmDown() {
-  const bool wagesOwnWar = std::ranges::any_of(ContractsOf(ContractKind::War), [&](const ContractGeneral* war) {
-    return war->IsActive() && war->Initiator == &nation;
-  });
+  const bool wagesOwnWar = std::ranges::any_of(
+      ContractsOf(ContractKind::War),
+      [&](const ContractGeneral* war) { return war->IsActive() && war->Initiator == &nation; });
   if (!wagesOwnWar) Aggressiveness = std::max(Aggressiveness - AggressivenessDecay, 0.f);
 }
 

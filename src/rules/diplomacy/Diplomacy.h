@@ -42,8 +42,8 @@ public:
   void Refuse(DiplomaticMessage& request);
   void Cancel(ContractGeneral& contract);
   void CancelSilent(ContractGeneral& contract);
-  // Withdraws a message that this nation sent, and its membership with it. Pass a pointer of your own, not the
-  // entry of a box.
+  // Withdraws a message that this nation sent, and its membership with it. Pass a pointer of your own, not
+  // the entry of a box.
   void UndoSend(const Message& message);
   // For a nation that is being deleted: withdraws all that it sent and leaves all its contracts.
   void LeaveTheWorld();

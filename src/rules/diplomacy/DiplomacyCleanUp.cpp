@@ -1,6 +1,7 @@
 #include "rules/diplomacy/DiplomacyCleanUp.h"
 
 #include <unordered_set>
+
 #include "world/Nation.h"
 #include "world/WorldController.h"
 

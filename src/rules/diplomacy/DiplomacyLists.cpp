@@ -1,9 +1,9 @@
 // How a nation keeps its contracts and messages, and the queries on them. The protocol is in Diplomacy.cpp.
 
-#include "rules/diplomacy/Diplomacy.h"
-
 #include <algorithm>
+
 #include "base/Lists.h"
+#include "rules/diplomacy/Diplomacy.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -34,8 +34,11 @@ void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int chan
 }
 
 Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
-  auto message = std::make_shared<DiplomaticMessage>(DiplomaticMessage{
-      .Kind = kind, .RelatedContract = &contract, .Template = &contract.Template(), .Sender = &nation, .Receiver = &receiver});
+  auto message = std::make_shared<DiplomaticMessage>(DiplomaticMessage{.Kind = kind,
+                                                                       .RelatedContract = &contract,
+                                                                       .Template = &contract.Template(),
+                                                                       .Sender = &nation,
+                                                                       .Receiver = &receiver});
   receiver.Diplomacy.incomingMessages.push_back(message);
   receiver.Diplomacy.IndexRequest(*message);
   outgoingMessages.push_back(message);
@@ -44,11 +47,13 @@ Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, 
 }
 
 void Diplomacy::DropIncomingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
-  if (std::erase_if(incomingMessages, [&](const Message& message) { return shouldGo(*message); })) ReindexRequests();
+  if (std::erase_if(incomingMessages, [&](const Message& message) { return shouldGo(*message); }))
+    ReindexRequests();
 }
 
 void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
-  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); })) ReindexRequests();
+  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); }))
+    ReindexRequests();
 }
 
 void Diplomacy::IndexRequest(const DiplomaticMessage& message) {

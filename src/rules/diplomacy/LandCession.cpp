@@ -1,6 +1,7 @@
 #include "rules/diplomacy/LandCession.h"
 
 #include <algorithm>
+
 #include "ai/AIMain.h"
 #include "world/Nation.h"
 #include "world/Province.h"
@@ -16,7 +17,8 @@ int CountNeighboursHeldBy(const Province& province, const Nation& nation) {
 }
 
 // Of the provinces under that controller, the first with the longest border to the winner's own land.
-Province* FindMostEnclosed(const std::vector<Province*>& provinces, const Nation& controller, const Nation& winner) {
+Province* FindMostEnclosed(const std::vector<Province*>& provinces, const Nation& controller,
+                           const Nation& winner) {
   Province* best = nullptr;
   int longestBorder = 0;
   for (Province* province : provinces) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <vector>
+
 #include <fmt/format.h>
+
 #include "base/Numbers.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
@@ -21,7 +23,8 @@ std::string PeaceTerms::GetConditions() const {
   std::vector<std::string> conditions;
   if (WhitePeace) conditions.emplace_back("No conditions");
   if (ClaimedProvinces > 0) conditions.push_back(fmt::format("{} of our provinces", ClaimedProvinces));
-  if (TakeResourcesPercent > 0) conditions.push_back(FixedText(100 * TakeResourcesPercent, 0) + "% of our resources");
+  if (TakeResourcesPercent > 0)
+    conditions.push_back(FixedText(100 * TakeResourcesPercent, 0) + "% of our resources");
   return fmt::format("{}", fmt::join(conditions, ", "));
 }
 

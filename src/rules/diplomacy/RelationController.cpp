@@ -1,6 +1,7 @@
 #include "rules/diplomacy/RelationController.h"
 
 #include <algorithm>
+
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -48,7 +49,10 @@ void RelationController::AddRelation(const Nation& nation1, const Nation& nation
 void RelationController::GetXMLElement(XmlBuilder parent) const {
   XmlBuilder element = parent.AddChild("relations");
   ForEachPair(world.Nations(), [&](const Nation& a, const Nation& b) {
-    element.AddChild("relation").Text("nation1_uid", a.UID()).Text("nation2_uid", b.UID()).Float("value", GetRelation(a, b));
+    element.AddChild("relation")
+        .Text("nation1_uid", a.UID())
+        .Text("nation2_uid", b.UID())
+        .Float("value", GetRelation(a, b));
   });
 }
 
