@@ -1,21 +1,20 @@
 // hexfront-sim plays a game among computer players, without a screen, and prints one line of JSON on how it
 // went and how fast it ran.
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "base/Files.h"
 #include "common/Arguments.h"
-#include "sim/History.h"
+#include "common/FindScenario.h"
+#include "common/History.h"
+#include "common/Percentile.h"
 #include "world/GameData.h"
 #include "world/Invariants.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
-#include "world/generation/ScenarioEntry.h"
 #include "world/savegame/WorldSaver.h"
 
 namespace hexfront {
@@ -38,13 +37,6 @@ double Milliseconds(Work work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// By nearest rank.
-double Percentile(std::vector<double> values, double percent) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return values[static_cast<std::size_t>(std::ceil(percent * static_cast<double>(values.size()) / 100)) - 1];
-}
-
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -53,15 +45,6 @@ double PeakMegabytes() {
 
 std::string JsonNumber(std::optional<int> number) {
   return number ? std::to_string(*number) : "null";
-}
-
-ScenarioEntry FindScenario(const GameData& data, const std::string& name) {
-  std::vector<std::string> known;
-  for (const ScenarioEntry& scenario : ReadScenarios(data.Folder)) {
-    if (scenario.Caption == name) return scenario;
-    known.push_back(scenario.Caption);
-  }
-  throw Error("There is no scenario \"{}\". Choose one of: {}", name, fmt::join(known, ", "));
 }
 
 std::unique_ptr<WorldController> SetupWorld(const GameData& data, const Arguments& arguments) {

@@ -1,4 +1,4 @@
-#include "sim/History.h"
+#include "common/History.h"
 
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/military/Corps.h"
