@@ -10,9 +10,12 @@ namespace hexfront {
 
 void EventPump::Pump() {
   input.BeginFrame(screen.WindowUnitsPerCanvasUnit());
+  SDL_PumpEvents();
   SDL_Event event;
   // What follows a tap waits for the next frame, so that two quick taps in one slow frame both count.
-  while (!input.WasPointerReleased() && SDL_PollEvent(&event)) Handle(event);
+  while (!input.WasPointerReleased() &&
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    Handle(event);
   screen.FollowWindowSize();
 }
 
