@@ -1,0 +1,25 @@
+#include "ui/popups/PopupGeneral.h"
+
+#include "ui/Game.h"
+#include "ui/popups/Can_Popups_Code.h"
+
+namespace hexfront {
+
+PopupGeneral::PopupGeneral(Game& game, std::string_view layout, PopupTraits traits)
+    : View(game.GetInterface(), layout), Traits(traits), game(game) {
+  SetModal(true);
+}
+
+void PopupGeneral::Close() {
+  if (IsDoomed()) return;
+  SetActive(false);
+  Destroy();
+  game.Popups().Remove(*this);
+  OnClose();
+}
+
+bool PopupGeneral::IsTop() const {
+  return game.Popups().Top() == this;
+}
+
+}  // namespace hexfront
