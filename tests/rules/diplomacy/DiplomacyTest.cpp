@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/PeaceTerms.h"
+#include "support/DiplomacyWorld.h"
+
+namespace hexfront {
+namespace {
+
+using enum ContractKind;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Relations, AreMutualClampedAndSavedWithTheirFractions) {
+  DiplomacyWorld game({"ABC"});
+  game.SetRelation('A', 'B', 90);
+  game->Relations().AddRelation(game['B'], game['A'], 25);
+  game->Relations().AddRelation(game['A'], game['B'], -10);
+  game.SetRelation('C', 'A', -12.5f);
+  game.SetRelation('B', 'C', -250);
+  game.SetRelation('A', 'A', 5);
+  game.SaveAndReload();
+  EXPECT_EQ(game.Relation('B', 'A'), 90);
+  EXPECT_EQ(game.Relation('A', 'C'), -12.5f);
+  EXPECT_EQ(game.Relation('C', 'B'), -100);
+  EXPECT_EQ(game.Relation('A', 'A'), 0);
+}
+
+TEST(Diplomacy, AnOfferLocksItsReceiverAndRunsOutWhileTheSenderCounts) {
+  DiplomacyWorld game({"ABC"});
+  game.Data.Settings.LockForDiplomaticActions = 2;
+  game.Rules(Warning).Duration = 3;
+  game.Rules(Warning).RelationPlusWhenCancel = 7;
+  game.Send(Warning, 'B', 'A');
+  EXPECT_TRUE(game.Of('A').HasPending(Warning, game['B'], game['A']));
+  EXPECT_FALSE(game.Of('A').HasSentOffer(Warning, game['A']));
+  EXPECT_TRUE(game.Of('B').CanOfferSomething(game['C']));
+  EXPECT_TRUE(game.Of('A').CanOfferSomething(game['B']));
+
+  game.Play();
+  EXPECT_EQ(game.Of('B').GetLockDuration(game['A']), 1);
+  EXPECT_FALSE(game.Of('A').HasPending(Warning, game['B'], game['A']));
+  game.Play();
+  EXPECT_TRUE(game.Of('B').CanOfferSomething(game['A']));
+  EXPECT_TRUE(game.Share(Warning, 'A', 'B'));
+  game.Play();
+  EXPECT_THAT(game->GetAllContracts(), IsEmpty());
+  EXPECT_THAT(game.Of('A').CurrentContracts(), IsEmpty());
+  EXPECT_EQ(game.Relation('A', 'B'), 7);
+}
+
+TEST(Diplomacy, ARefusedOfferSurvivesOneSweepAndIsAnsweredOnlyOnce) {
+  DiplomacyWorld game({"AB"});
+  game.Rules(NonAggression).RelationPlusWhenRefuse = -4;
+  const auto offer = game.Send(NonAggression, 'A', 'B');
+  game.Of('B').Refuse(*offer);
+  game.Of('B').Refuse(*offer);
+  game.Of('B').Accept(*offer);
+  EXPECT_EQ(game.Relation('A', 'B'), -4);
+  EXPECT_TRUE(game.Of('A').HasSentOffer(NonAggression, game['B']));
+
+  game.Play();
+  EXPECT_FALSE(game.Of('A').HasSentOffer(NonAggression, game['B']));
+  EXPECT_TRUE(game.Of('A').HasPendingOrActive(NonAggression));
+  EXPECT_FALSE(game.Of('A').HasActive(NonAggression));
+  game.Play();
+  EXPECT_FALSE(game.Of('A').HasPendingOrActive(NonAggression));
+}
+
+TEST(Diplomacy, AggressivenessFadesUnlessTheNationsOwnWarGoesOn) {
+  DiplomacyWorld game({"AB"});
+  game.Rules(War).AggroForSender = 12;
+  game.Of('B').Aggressiveness = 1.5f;
+  game.Sign(War, 'A', 'B');
+  game.Play(2);
+  EXPECT_EQ(game.Of('A').Aggressiveness, 12);
+  EXPECT_EQ(game.Of('B').Aggressiveness, 0);
+}
+
+TEST(Diplomacy, AcceptingAnAllianceClearsTheOtherAllianceOffersOfBothSides) {
+  DiplomacyWorld game({"ABCDEF"});
+  game.Rules(Alliance).RelationPlusWhenRefuse = -5;
+  const auto chosen = game.Send(Alliance, 'A', 'B');
+  const auto toAcceptor = game.Send(Alliance, 'C', 'B');
+  const auto fromAcceptor = game.Send(Alliance, 'B', 'D');
+  const auto toSender = game.Send(Alliance, 'E', 'A');
+  const auto fromSender = game.Send(Alliance, 'A', 'F');
+  const auto otherKind = game.Send(NonAggression, 'C', 'B');
+  game.Of('B').Accept(*chosen);
+
+  EXPECT_EQ(game.Relation('C', 'B'), -5);
+  EXPECT_EQ(game.Relation('E', 'A'), -5);
+  EXPECT_THAT(game.Of('D').IncomingMessages(), IsEmpty());
+  EXPECT_THAT(game.Of('F').IncomingMessages(), IsEmpty());
+  EXPECT_THAT(game.Of('A').CurrentContracts(), SizeIs(1));
+  for (const auto& rival : {toAcceptor, fromAcceptor, toSender, fromSender})
+    EXPECT_FALSE(rival->AwaitsAnswer());
+  EXPECT_TRUE(otherKind->AwaitsAnswer());
+}
+
+TEST(Diplomacy, MessagesThatOutliveTheirContractAreReadAndThenDropped) {
+  DiplomacyWorld game({"AB"});
+  game.Data.Settings.AI_MaxLocalAims = 0;
+  game['B'].Aims.AddGlobal(GlobalAim::NeutralState);
+  game.PlayAs('A');
+  game.Sign(War, 'A', 'B');
+  game.Play();
+  game.Data.Settings.AI_Enabled = true;
+  game.Of('A').Send(PeaceTerms{}, game['B']);
+
+  // The answer comes after the summary, and the war is swept away in the same round.
+  game.Play();
+  const auto& inbox = game.Of('A').IncomingMessages();
+  const auto found = std::ranges::find_if(inbox, &DiplomaticMessage::Canceled);
+  ASSERT_NE(found, inbox.end());
+  const auto notice = *found;
+  EXPECT_EQ(notice->RelatedContract.Get(), nullptr);
+  EXPECT_EQ(notice->Template->Kind, War);
+
+  game.Play();
+  EXPECT_THAT(inbox, testing::Not(testing::Contains(notice)));
+  EXPECT_THAT(game.Interface.Popups, testing::Contains(testing::HasSubstr("They have accepted")).Times(1));
+}
+
+TEST(Diplomacy, ADeletedNationTakesItsOffersAlongAndPassesItsAllianceOn) {
+  DiplomacyWorld game({"ABCDE"});
+  game.Rules(Alliance).RelationPlusWhenCancel = -40;
+  auto& alliance = static_cast<ContractAlliance&>(game.Sign(Alliance, 'A', 'B'));
+  game.Of('C').Accept(*game.Of('A').Invite(alliance, game['C']));
+  game.Sign(NonAggression, 'E', 'A');
+  game.Play();
+  const auto invitation = game.Of('A').Invite(alliance, game['D']);
+  game.Send(NonAggression, 'A', 'D');
+  game.Send(NonAggression, 'D', 'A');
+
+  game->DeleteNation(game['A']);
+  EXPECT_FALSE(invitation->AwaitsAnswer());
+  EXPECT_EQ(game.Relation('A', 'B'), -40);
+  game.Play();
+  EXPECT_THAT(game->GetAllContracts(), SizeIs(1));
+  EXPECT_THAT(game.Of('D').IncomingMessages(), IsEmpty());
+  EXPECT_THAT(game.Of('D').OutgoingMessages(), IsEmpty());
+  game.SaveAndReload();
+  EXPECT_EQ(game->GetAllContracts().at(0)->Initiator, &game['B']);
+  EXPECT_EQ(Letters(game->GetAllContracts().at(0)->Members()), "BC");
+}
+
+TEST(Diplomacy, ASavegameKeepsActiveContractsAndWhoMayEndThem) {
+  DiplomacyWorld game({"ABC"});
+  game.Data.Settings.LockForDiplomaticActions = 5;
+  game.Rules(TradeEmbargo).CanBeCancelled = game.Rules(TradeEmbargo).CanBeCancelledBySenderOnly = true;
+  game.Sign(TradeEmbargo, 'B', 'A').Duration = 4;
+  game.Send(NonAggression, 'B', 'C');
+  game.Of('B').Aggressiveness = 2.5f;
+  game.SaveAndReload();
+
+  ASSERT_THAT(game->GetAllContracts(), SizeIs(1));
+  const ContractGeneral& embargo = *game.Of('A').CurrentContracts().at(0);
+  EXPECT_EQ(embargo.Duration, 4);
+  EXPECT_TRUE(embargo.MayBeLeftBy(game['B']));
+  EXPECT_FALSE(embargo.MayBeLeftBy(game['A']));
+  EXPECT_EQ(game.Of('B').Aggressiveness, 2.5f);
+  EXPECT_TRUE(game.Of('B').CanOfferSomething(game['C']));
+}
+
+TEST(Diplomacy, ADamagedContractIsRefused) {
+  DiplomacyWorld game({"ABC"});
+  const auto load = [&](std::string_view name, char initiator, std::string_view members) {
+    std::string text =
+        fmt::format(R"(<contract name="{}" initiator="{}" duration="0"><members>)", name, initiator);
+    for (const char member : members) text += fmt::format(R"(<nation uid="{}"/>)", member);
+    ContractGeneral::Load(game.World(), XmlDocument("savegame.xml", text + "</members></contract>").Root());
+  };
+  game.Rules(War).ContractName = "Total war";
+  EXPECT_NO_THROW(load("Total_war", 'A', "AB"));
+  EXPECT_THROW(load("Picnic", 'A', "AB"), Error);
+  for (const char* members : {"A", "AA", "AX", "BC", "ABC"})
+    EXPECT_THROW(load("Total_war", 'A', members), Error) << members;
+}
+
+}  // namespace
+}  // namespace hexfront
