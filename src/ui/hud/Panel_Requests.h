@@ -3,21 +3,44 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Widgets.h"
 
 namespace hexfront {
 
+class Division;
+class Game;
+class RequestEntry;
 struct DiplomaticMessage;
 
-// The list of matters that wait for the player.
-class Panel_Requests : public SceneObject {
+// The list of matters that wait for the player, oldest first. It is shown while it has a row.
+class Panel_Requests : public View {
 public:
-  void CreateEntry(const std::shared_ptr<DiplomaticMessage>& message);
+  using Message = std::shared_ptr<DiplomaticMessage>;
+
+  explicit Panel_Requests(Game& game);
+
+  // A row for the caller to link.
+  RequestEntry& CreateEntry();
+  void CreateEntry(Division& placable);
+  void CreateEntry(const Message& message);
+
+  RequestEntry* GetRequestByText(std::string_view text) const;
+  bool EntryExists(const Division& placable) const;
   // The messages of the rows that have one.
-  std::vector<std::shared_ptr<DiplomaticMessage>> GetShownRequests() const;
+  std::vector<Message> GetShownRequests() const;
+
+  void Clear() { list.Clear(); }
   void ClearMessageEntries();
-  // Refuses the offers that can no longer be accepted.
+  void ClearDivisionEntries();
+  // Silently refuses the offers that can no longer be accepted.
   void ClearObsolete();
+
+private:
+  void OnLateFrame() override;
+  std::vector<RequestEntry*> Entries() const;
+
+  Game& game;
+  Widget& list = Get("requests");
 };
 
 }  // namespace hexfront

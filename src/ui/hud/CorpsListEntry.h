@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/widgets/Widgets.h"
+
+namespace hexfront {
+
+class Corps;
+
+// One row of the corps tab: a corps' divisions, organisation and state. It destroys itself when the corps is
+// gone.
+class CorpsListEntry : public View {
+public:
+  CorpsListEntry(Interface& interface, Corps& corps, std::function<void(Corps&)> clicked);
+
+  // The row is filled again before it is next drawn.
+  void MarkAsDirty() { dirty = true; }
+
+private:
+  void OnLateFrame() override;
+  void Refresh();
+
+  Button& button = Content().As<Button>();
+  Ref<Corps> linkedCorps;
+  bool dirty = false;
+};
+
+}  // namespace hexfront

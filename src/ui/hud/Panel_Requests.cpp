@@ -1,0 +1,92 @@
+#include "ui/hud/Panel_Requests.h"
+
+#include <algorithm>
+
+#include "ui/Game.h"
+#include "ui/hud/RequestEntry.h"
+#include "world/Nation.h"
+
+namespace hexfront {
+namespace {
+
+bool IsObsolete(const DiplomaticMessage& offer, const Nation& receiver) {
+  const Diplomacy& diplomacy = receiver.Diplomacy;
+  switch (offer.Template->Kind) {
+    case ContractKind::Alliance: return diplomacy.HasActive(ContractKind::Alliance);
+    case ContractKind::NonAggression:
+      return diplomacy.HasActive(ContractKind::War, receiver, *offer.Sender) ||
+             diplomacy.HasSentOffer(ContractKind::War, *offer.Sender);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Panel_Requests::Panel_Requests(Game& game) : View(game.GetInterface(), "hud/requests"), game(game) {}
+
+RequestEntry& Panel_Requests::CreateEntry() {
+  SetActive(true);
+  return list.Create<RequestEntry>(game);
+}
+
+void Panel_Requests::CreateEntry(Division& placable) {
+  CreateEntry().LinkPlacableDivision(placable);
+}
+
+void Panel_Requests::CreateEntry(const Message& message) {
+  CreateEntry().LinkMessage(message);
+}
+
+RequestEntry* Panel_Requests::GetRequestByText(std::string_view text) const {
+  for (RequestEntry* entry : Entries()) {
+    if (entry->Text() == text) return entry;
+  }
+  return nullptr;
+}
+
+bool Panel_Requests::EntryExists(const Division& placable) const {
+  return std::ranges::any_of(
+      Entries(), [&](const RequestEntry* entry) { return entry->LinkedPlacableDiv() == &placable; });
+}
+
+std::vector<Panel_Requests::Message> Panel_Requests::GetShownRequests() const {
+  std::vector<Message> messages;
+  for (const RequestEntry* entry : Entries()) {
+    if (entry->LinkedMessage()) messages.push_back(entry->LinkedMessage());
+  }
+  return messages;
+}
+
+void Panel_Requests::ClearMessageEntries() {
+  for (RequestEntry* entry : Entries()) {
+    if (entry->LinkedMessage()) entry->Destroy();
+  }
+}
+
+void Panel_Requests::ClearDivisionEntries() {
+  for (RequestEntry* entry : Entries()) {
+    if (entry->LinkedPlacableDiv()) entry->Destroy();
+  }
+}
+
+void Panel_Requests::ClearObsolete() {
+  Nation& nation = game.PlayedNation();
+  for (RequestEntry* entry : Entries()) {
+    const Message& message = entry->LinkedMessage();
+    if (!message || !IsObsolete(*message, nation)) continue;
+    nation.Diplomacy.Refuse(*message);
+    entry->Destroy();
+  }
+}
+
+void Panel_Requests::OnLateFrame() {
+  if (Entries().empty()) SetActive(false);
+}
+
+std::vector<RequestEntry*> Panel_Requests::Entries() const {
+  std::vector<RequestEntry*> entries;
+  for (Widget* row : list.ShownChildren()) entries.push_back(static_cast<RequestEntry*>(row));
+  return entries;
+}
+
+}  // namespace hexfront

@@ -1,0 +1,79 @@
+#include "ui/hud/RequestEntry.h"
+
+#include <algorithm>
+
+#include "mapview/MapView.h"
+#include "rules/diplomacy/DiplomaticMessage.h"
+#include "rules/military/Division.h"
+#include "ui/Flags.h"
+#include "ui/Game.h"
+#include "ui/popups/Can_Popups_Code.h"
+
+namespace hexfront {
+namespace {
+
+constexpr float FadeInPerSecond = 4;
+
+}  // namespace
+
+RequestEntry::RequestEntry(Game& game) : View(game.GetInterface(), "hud/request-entry"), game(game) {
+  Content().As<Button>().Clicked = [this] { Click(); };
+  SetOpacity(0);
+}
+
+void RequestEntry::LinkMessage(const std::shared_ptr<DiplomaticMessage>& message) {
+  linkedMessage = message;
+  LinkClick(message->Template->ContractName, [this] {
+    game.Popups().CreatePopupRequest(linkedMessage);
+    return true;
+  });
+  SetDetail(message->IsInvitation() ? "Invitation" : "Offer");
+  ShowFlag(RevealPicture("flag"), *message->Sender);
+}
+
+void RequestEntry::LinkPlacableDivision(Division& division) {
+  linkedPlacableDiv = &division;
+  isDivisionRow = true;
+  LinkClick(division.DivisionName(), [this] {
+    if (!game.Map().BeginPlacing(*linkedPlacableDiv)) return false;
+    game.Map().DeselectProvince();
+    return true;
+  });
+  SetDetail("Ready to be placed");
+  RevealPicture("icon").SetPicture(division.Template().Buildable.Sprite);
+}
+
+void RequestEntry::LinkClick(std::string_view text, Action action) {
+  label.SetText(text);
+  linkedClick = std::move(action);
+}
+
+void RequestEntry::OnFrame(float frameTime) {
+  SetOpacity(std::min(1.0f, Opacity() + FadeInPerSecond * frameTime));
+  if (HasLostItsSubject()) Destroy();
+}
+
+bool RequestEntry::HasLostItsSubject() const {
+  if (linkedMessage) return !linkedMessage->RelatedContract;
+  return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
+}
+
+Image& RequestEntry::RevealPicture(std::string_view id) {
+  auto& picture = Get<Image>(id);
+  picture.SetActive(true);
+  picture.Parent()->SetActive(true);
+  return picture;
+}
+
+void RequestEntry::SetDetail(std::string_view text) {
+  auto& detail = Get<Label>("detail");
+  detail.SetText(text);
+  detail.SetActive(true);
+}
+
+void RequestEntry::Click() {
+  if (game.Popups().HasActivePopups()) return;
+  if (HasLostItsSubject() || linkedClick()) Destroy();
+}
+
+}  // namespace hexfront
