@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "support/TestWorld.h"
+
+namespace hexfront {
+namespace {
+
+// O owns the province, E is its enemy and A its ally. F fights E only, G fights both, N nobody.
+TEST(Province, TheTroopsStandingInItDecideWhoControlsIt) {
+  struct Case {
+    char Before;
+    std::string_view Troops;
+    char After;
+  };
+  const Case cases[] = {{'O', "E", 'E'}, {'O', "N", 'O'},  {'O', "EO", 'O'}, {'O', "OE", 'O'},
+                        {'O', "AE", 'O'}, {'O', "EF", 'O'}, {'O', "FE", 'E'}, {'E', "", 'E'},
+                        {'E', "N", 'E'}, {'E', "F", 'O'},  {'E', "G", 'G'},  {'E', "A", 'O'}};
+  for (const auto& [before, troops, after] : cases) {
+    TestWorld game({"OEAFGN"});
+    for (const char* war : {"EO", "FE", "GE"}) game.Sign(ContractKind::War, war[0], war[1]);
+    game['G'].Diplomacy.Send(ContractKind::War, game['O']);  // A declaration counts before it is received.
+    game.Sign(ContractKind::Alliance, 'A', 'O');
+    Province& province = game.At(0);
+    game->SetProvinceController(province, &game[before]);
+    for (const char nation : troops) game.AddCorps(nation, province);
+
+    province.UpdateControllingNation();
+    EXPECT_EQ(province.ControlledBy()->UID(), std::string(1, after)) << before << " then " << troops;
+  }
+}
+
+TEST(Province, ThePlayerHearsWhatWasCapturedUnlessItIsOnlyHouses) {
+  TestWorld game({"ABB."});
+  game.PlayAs('A');
+  game.Sign(ContractKind::War, 'A', 'B');
+  game.At(1).GetResource(ResourceKind::Oil).Amount = 2.5f;
+  game.At(3).GetResource(ResourceKind::Oil).Amount = 9;
+  for (const int column : {1, 2, 3}) {
+    game.At(column).GetResource(ResourceKind::CS).Amount = 1;
+    game.AddCorps('A', game.At(column));
+    game.At(column).UpdateControllingNation();
+  }
+  EXPECT_THAT(game.Interface.News, testing::ElementsAre("We captured:\n2.50 Oil, 1.00 Civil structures"));
+  EXPECT_EQ(game.At(3).ControlledBy(), nullptr) << "nobody's land cannot be taken";
+}
+
+TEST(Province, IsAbandonedWhenAllWhoHeldItHaveSurrendered) {
+  TestWorld game({"AA"});
+  Province& province = game.At(0);
+  EXPECT_FALSE(province.AbandonedBy(game['A']));
+
+  Corps& fled = game.AddCorps('A', game.At(1));
+  fled.Surrendered = true;
+  EXPECT_FALSE(province.AbandonedBy(game['A']));
+  fled.OldPlace = &province;
+  EXPECT_TRUE(province.AbandonedBy(game['A']));
+
+  game.AddCorps('A', game.At(1)).OldPlace = &province;
+  EXPECT_FALSE(province.AbandonedBy(game['A']));
+
+  game.AddCorps('A', province).Surrendered = true;
+  EXPECT_TRUE(province.AbandonedBy(game['A'])) << "troops in the province itself decide alone";
+}
+
+TEST(Province, ItsEnhancementsDriveItsResources) {
+  TestWorld game({"A"});
+  game.Data.Settings.ManpowerRatePerProvince = 1;
+  game.Data.Settings.ManpowerRatePerCS = 0.5f;
+  Province& province = game.At(0);
+  for (int level = 2; ProvinceEnhancement& enhancement : province.Enhancements) {
+    enhancement.Level = level++;
+    enhancement.Calculate();
+  }
+  EXPECT_EQ(province.GetResource(ResourceKind::Manpower).ProductionPerRound, 2);
+  EXPECT_EQ(province.GetResource(ResourceKind::Industry).Amount, 3);
+  EXPECT_EQ(province.GetResource(ResourceKind::Material).ProductionPerRound, 4);
+  EXPECT_FLOAT_EQ(province.GetNukeImportance(), 2 + 3 + 4 + 0.05f);
+}
+
+}  // namespace
+}  // namespace hexfront

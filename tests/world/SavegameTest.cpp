@@ -1,0 +1,253 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "ai/orders/StrategicManager.h"
+#include "base/Lists.h"
+#include "rules/economy/MarketController.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestWorld.h"
+#include "world/savegame/SavegameManager.h"
+
+namespace hexfront {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// A game that holds every kind of element, in the middle of a battle.
+struct Savegame : testing::Test {
+  Savegame() {
+    Nation& played = game.PlayAs('A');
+    game->DeleteNation(game['D']);
+    game.Sign(ContractKind::War, 'A', 'B');
+    game.AddCorps('A', game.At(0)).MoveTo(game.At(1));
+    game.AddCorps('B', game.At(1));
+    game.AddCorps('A', game.At(0));
+    game->Player().StrategicManager().AddOrder(OrderKind::ProtectBordersTo, &game['B']);
+    game.Play();
+
+    game.At(0).ScaleLevel = 1;
+    game.At(0).Scale = {1.01f, 1.01f};
+    game.At(1).SetTerrain(TerrainKind::Desert);
+    game.At(1).GetResource(ResourceKind::Oil).Amount = 1234.5678f;
+    game.At(1).GetEnhancement(EnhancementKind::CS).Level = 9;
+    game->SetProvinceController(game.At(2), &game['B']);
+    game->Player().AddContractToAutoAccept(game['C'], "Any name");
+    game->Relations().SetRelation(game['B'], game['C'], -12.5f);
+    played.SetColor(0.1f, 1 / 3.0f, 1);
+    played.ICBMs = 2;
+    played.Aims.AddGlobal(GlobalAim::WorldPolice);
+    played.Aims.AddLocal<LocalAimConquer>(game['B']);
+    played.Production.BuildEnhancement(game.At(0).GetEnhancement(EnhancementKind::Fortress));
+    played.Production.PlacableDivisions.push_back(game->CorpsList()[0]->Divisions[0]->Clone());
+    MarketOffer& offer = game->Market().CreateOffer(played);
+    offer.WannaHave = ResourceKind::Money;
+    offer.MaxUnits = 5;
+  }
+
+  // The savegame with a new value for every attribute that the path finds, or without the elements it finds.
+  std::string Edited(const char* xpath, const char* value = nullptr) const {
+    pugi::xml_document document;
+    document.load_string(game.Save().c_str());
+    const pugi::xpath_node_set found = document.select_nodes(xpath);
+    EXPECT_FALSE(found.empty()) << xpath;
+    for (const pugi::xpath_node& target : found) {
+      if (value) {
+        target.attribute().set_value(value);
+      } else {
+        target.parent().remove_child(target.node());
+      }
+    }
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+  }
+
+  TestWorld game{{"ABCD~"}};
+};
+
+// Each kind of element with its attributes, from the first of its siblings. Names that come from data read "*".
+std::string Outline(const XmlElement& element, const std::string& indent = "", bool namedByData = false) {
+  std::string outline = indent + std::string(namedByData ? "*" : element.Name());
+  for (const std::string_view attribute : element.AttributeNames()) outline += " " + std::string(attribute);
+  outline += "\n";
+
+  const bool listsData = Contains(std::array{"resources", "enhancements", "research"}, element.Name());
+  std::string_view previous;
+  for (const XmlElement& child : element.Children()) {
+    if (child.Name() != previous) outline += Outline(child, indent + " ", listsData);
+    if (listsData) break;
+    previous = child.Name();
+  }
+  return outline;
+}
+
+TEST_F(Savegame, KeepsItsFormat) {
+  const std::string nation = R"(
+  nation uid color flag money icbms
+   industry sliderCivEco sliderSupplies sliderProduction realSuppliesRatio realSuppliesOilRatio realCivEcoPaidResRatio
+   research
+    * locked level active timeLeft
+   production
+    currentlyBuilding)";
+  const std::string statistics = R"(
+   statistics currentMilitary currentEco currentTech currentTerritory currentRating highestMilitary highestEco highestTech highestTerritory highestRating
+   localAims)";
+
+  EXPECT_EQ(Outline(XmlDocument("savegame.xml", game.Save()).Root()), R"(savegame
+ world width height round worldEffect
+ player controlling
+  autoAccept
+   from uid
+    contract type
+  orders
+   OrderProtectBordersTo target type active
+    corps
+     corpsUID uid
+  help active
+   tips
+    advice hide id
+   tuts
+    advice hide id
+ provinces
+  province uid terrainType controlledBy ownedBy x y z scaleX scaleY scaleLevel
+   neighbours
+    nb uid
+   resources
+    * amount productionPerRound
+   enhancements
+    * level
+ nations)" + nation + R"(
+     buildable name roundsLeft linkedProvince
+    placableDivisions
+     division name
+   diplomacy aggro
+   globalAims
+    AimWorldPolice)" + statistics + R"(
+    LocalAimConquer target duration
+ deletedNations)" + nation + R"(
+    placableDivisions
+   diplomacy aggro
+   globalAims)" + statistics + R"(
+ allCorps
+  corps uid ownedBy place oldPlace moveTarget surrendered
+   divisions
+    division name org
+     divModernizer level
+ battles
+  battle
+   attackingCorps
+    corps uid
+   defendingCorps
+    corps uid
+ marketOffers
+  offer seller maxUnits costsPerUnit ageInRounds offering wannaHave
+ contracts
+  contract name initiator duration
+   members
+    nation uid
+ relations
+  relation nation1_uid nation2_uid value
+)");
+}
+
+TEST_F(Savegame, WritesValuesAsPlainText) {
+  const std::string text = game.Save();
+  EXPECT_THAT(text, HasSubstr(R"(<world width="5" height="1" round="1" worldEffect="False")"));
+  EXPECT_THAT(text, HasSubstr(R"(color="0.1|0.33333334|1")"));
+  EXPECT_THAT(text, HasSubstr(R"(terrainType="Water" x="2" y="0" z="0">)"));
+  EXPECT_THAT(text, testing::ContainsRegex("<Metal [^<]*<Oil [^<]*<Material [^<]*<Manpower [^<]*<Civil_structures [^<]*<Industry "));
+}
+
+TEST_F(Savegame, LoadsAndSavesAgainUnchangedButForOpenOffers) {
+  const std::string saved = game.Save();
+  game['C'].Diplomacy.Send(ContractKind::NonAggression, game['A']);
+  game.SaveAndReload();
+
+  EXPECT_EQ(game.Save(), saved);
+  EXPECT_THAT(game['A'].Diplomacy.IncomingMessages(), IsEmpty());
+  EXPECT_EQ(game['B'].ResourceOil.Amount, 1234.5678f);
+  EXPECT_TRUE(game.At(3).IsBeach());
+  game.Play(3);
+}
+
+TEST_F(Savegame, NewIdentitiesAvoidTheLoadedOnes) {
+  game.SaveAndReload();
+  for (int i = 0; i < 20; ++i) game.AddCorps('C', game.At(2));
+  EXPECT_NO_THROW(game.SaveAndReload());
+}
+
+TEST_F(Savegame, ToleratesUnknownNamesAndDeletedNations) {
+  game.Load(Edited("//province[2]/@terrainType", "Swamp"));
+  EXPECT_EQ(game.At(1).Terrain().Kind, TerrainKind::Plane);
+  game.Load(Edited("//province[3]/@controlledBy", "D"));
+  EXPECT_EQ(game.At(2).ControlledBy(), nullptr);
+  game.Load(Edited("//from/@uid", "D"));
+  EXPECT_FALSE(game->Player().HasContractInAutoAccept(game['D'], "Any name"));
+  game.Load(Edited("//globalAims"));
+  EXPECT_THAT(game['A'].Aims.Local(), IsEmpty());
+  game.Load(Edited("//defendingCorps/corps"));
+  game.Play(3);
+}
+
+TEST_F(Savegame, IsRefusedWithAReasonWhenDamaged) {
+  const std::string sound = game.Save();
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "savegame.xml:1"},
+      {sound.substr(0, sound.size() / 2), "savegame.xml:"},
+      {"<scenarios/>", "<savegame> was expected"},
+      {Edited("//relations"), "<relations> is missing"},
+      {Edited("//nations/nation"), "no nation"},
+      {Edited("//province"), "no province"},
+      {Edited("//world/@round", "-1"), "\"round\""},
+      {Edited("//world/@width", "1000000"), "\"width\""},
+      {Edited("//province[2]/@x", "1e9"), "\"x\""},
+      {Edited("//Oil/@amount", "nan"), "\"amount\""},
+      {Edited("//Oil/@amount", "-1"), "\"amount\""},
+      {Edited("//nations/nation/@money", "1e39"), "\"money\""},
+      {Edited("//nations/nation/@color", "1|1"), "\"color\""},
+      {Edited("//province[2]/@uid", "D"), "used twice"},
+      {Edited("//allCorps/corps/@uid", "X"), "used twice"},
+      {Edited("//nb/@uid", "A"), "another province"},
+      {Edited("//province[1]/neighbours/nb"), "does not border"},
+      {Edited("//player/@controlling", "X"), "player's nation"},
+      {Edited("//corps/@place", "X"), "<corps>"},
+      {Edited("//corps/@ownedBy", "D"), "<corps>"},
+      {Edited("//offer/@seller", "X"), "<offer>"},
+      {Edited("//contracts/contract/@name", "Truce"), "<contract>"},
+  };
+  for (const auto& [damaged, reason] : cases) {
+    EXPECT_THAT([&] { game.Load(damaged); }, ThrowsMessage<Error>(HasSubstr(reason)));
+  }
+}
+
+TEST_F(Savegame, TheManagerKeepsOneFileAndLeavesADamagedOneAlone) {
+  const TemporaryFolder folder;
+  const SavegameManager savegames(folder.Path());
+  EXPECT_FALSE(savegames.HasSavegame());
+  EXPECT_THROW(savegames.LoadSavegame(game.Data, 1), Error);
+
+  savegames.CreateSavegame(game.World());
+  EXPECT_TRUE(savegames.HasSavegame());
+  EXPECT_EQ(SavegameText(*savegames.LoadSavegame(game.Data, 1)), game.Save());
+
+  WriteFileSafely(folder / "savegame.xml", "<savegame>");
+  EXPECT_THROW(savegames.LoadSavegame(game.Data, 1), Error);
+  EXPECT_EQ(ReadFile(savegames.SavegamePath()), "<savegame>");
+}
+
+TEST(SeededGame, GivesTheSameSavegameByteForByte) {
+  const auto play = [](std::uint64_t seed) {
+    const auto world = WorldController::SetupWorld(ShippedData(), seed, 16, 16, 8);
+    while (world->Round < 80) world->DoNextRound();
+    return SavegameText(*world);
+  };
+  const std::string first = play(1);
+  EXPECT_NE(play(2), first);
+  EXPECT_TRUE(play(1) == first);
+}
+
+}  // namespace
+}  // namespace hexfront
