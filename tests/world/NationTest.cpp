@@ -76,9 +76,14 @@ TEST(Nation, OnlyAPlainNameInsideTheFlagFolderIsARealFlag) {
   WriteFileSafely(folder / "Flags/fr.png", "");
   WriteFileSafely(folder / "secret.png", "");
 
-  const std::pair<std::string, std::string> cases[] = {
-      {"fr", "Flags/fr"},     {"1", "second"}, {"2", "drawn"}, {"-1", "drawn"}, {"nowhere", "drawn"},
-      {"../secret", "drawn"}, {folder / "secret", "drawn"}, {std::string(5000, 'x'), "drawn"}};
+  const std::pair<std::string, std::string> cases[] = {{"fr", "Flags/fr"},
+                                                       {"1", "second"},
+                                                       {"2", "drawn"},
+                                                       {"-1", "drawn"},
+                                                       {"nowhere", "drawn"},
+                                                       {"../secret", "drawn"},
+                                                       {folder / "secret", "drawn"},
+                                                       {std::string(5000, 'x'), "drawn"}};
   for (const auto& [attribute, flag] : cases) {
     TestWorld game({"A"});
     game.Data.Folder = folder.Path();
@@ -97,7 +102,8 @@ TEST(Statistics, RateALivingNationAndRememberItsBestAfterItsEnd) {
   TestWorld game({"AAB"});
   Nation& nation = game['A'];
   game.AddCorps('A', game.At(0)).Divisions[0]->Organisation = 123.4f;
-  for (const auto& [kind, amount] : {std::pair{Metal, 100.0f}, {Oil, 50}, {Money, 200}, {Manpower, 30}, {ResourceKind::Industry, 5}}) {
+  for (const auto& [kind, amount] :
+       {std::pair{Metal, 100.0f}, {Oil, 50}, {Money, 200}, {Manpower, 30}, {ResourceKind::Industry, 5}}) {
     nation.IncreaseResource(kind, amount);
   }
   game->SetProvinceController(game.At(2), &nation);

@@ -12,9 +12,9 @@ TEST(Province, TheTroopsStandingInItDecideWhoControlsIt) {
     std::string_view Troops;
     char After;
   };
-  const Case cases[] = {{'O', "E", 'E'}, {'O', "N", 'O'},  {'O', "EO", 'O'}, {'O', "OE", 'O'},
+  const Case cases[] = {{'O', "E", 'E'},  {'O', "N", 'O'},  {'O', "EO", 'O'}, {'O', "OE", 'O'},
                         {'O', "AE", 'O'}, {'O', "EF", 'O'}, {'O', "FE", 'E'}, {'E', "", 'E'},
-                        {'E', "N", 'E'}, {'E', "F", 'O'},  {'E', "G", 'G'},  {'E', "A", 'O'}};
+                        {'E', "N", 'E'},  {'E', "F", 'O'},  {'E', "G", 'G'},  {'E', "A", 'O'}};
   for (const auto& [before, troops, after] : cases) {
     TestWorld game({"OEAFGN"});
     for (const char* war : {"EO", "FE", "GE"}) game.Sign(ContractKind::War, war[0], war[1]);
@@ -67,7 +67,7 @@ TEST(Province, ItsEnhancementsDriveItsResources) {
   game.Data.Settings.ManpowerRatePerProvince = 1;
   game.Data.Settings.ManpowerRatePerCS = 0.5f;
   Province& province = game.At(0);
-  for (int level = 2; ProvinceEnhancement& enhancement : province.Enhancements) {
+  for (int level = 2; ProvinceEnhancement & enhancement : province.Enhancements) {
     enhancement.Level = level++;
     enhancement.Calculate();
   }

@@ -80,7 +80,8 @@ TEST(Round, NoCorpsMarchesIntoAProvinceThatItsSideHasAbandoned) {
 TEST(RoundSummary, HidesOnlyMarkedMessagesThatNameThePlayer) {
   TestWorld game({"AB"});
   Nation* played = &game.PlayAs('A');
-  played->Production.PlacableDivisions.push_back(played->Production.BuildableDivisions[0]->GetDivision()->Clone());
+  played->Production.PlacableDivisions.push_back(
+      played->Production.BuildableDivisions[0]->GetDivision()->Clone());
   game->CreateInfoMessage("hidden", true, true, {&game['B'], played});
   game->CreateInfoMessage("news", true, true, {&game['B']});
   game->CreateInfoMessage("popup", false, false, {played});
@@ -102,10 +103,11 @@ TEST(RoundSummary, TellsEachDiplomaticEventOnceAndEmptiesTheInbox) {
   played.Diplomacy.Send(Gift, game['F']);
   game.Play(3);
 
-  EXPECT_THAT(game.Interface.Popups, ElementsAre(Popup(Alliance, "They have accepted our diplomatic offer:\n"),
-                                                 NameOf(War) + ": The nation above has declared war on us!",
-                                                 Popup(NonAggression, "They refused our diplomatic offer:\n"),
-                                                 Popup(Alliance, "They canceled the following contract: ")));
+  EXPECT_THAT(game.Interface.Popups,
+              ElementsAre(Popup(Alliance, "They have accepted our diplomatic offer:\n"),
+                          NameOf(War) + ": The nation above has declared war on us!",
+                          Popup(NonAggression, "They refused our diplomatic offer:\n"),
+                          Popup(Alliance, "They canceled the following contract: ")));
   EXPECT_THAT(game.Interface.News, ElementsAre("A nation (right) sent us a contract:\n" + NameOf(Warning)));
   EXPECT_THAT(played.Diplomacy.IncomingMessages(), IsEmpty());
 }

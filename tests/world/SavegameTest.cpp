@@ -68,7 +68,8 @@ struct Savegame : testing::Test {
   TestWorld game{{"ABCD~"}};
 };
 
-// Each kind of element with its attributes, from the first of its siblings. Names that come from data read "*".
+// Each kind of element with its attributes, from the first of its siblings. Names that come from data read
+// "*".
 std::string Outline(const XmlElement& element, const std::string& indent = "", bool namedByData = false) {
   std::string outline = indent + std::string(namedByData ? "*" : element.Name());
   for (const std::string_view attribute : element.AttributeNames()) outline += " " + std::string(attribute);
@@ -158,7 +159,9 @@ TEST_F(Savegame, WritesValuesAsPlainText) {
   EXPECT_THAT(text, HasSubstr(R"(<world width="5" height="1" round="1" worldEffect="False")"));
   EXPECT_THAT(text, HasSubstr(R"(color="0.1|0.33333334|1")"));
   EXPECT_THAT(text, HasSubstr(R"(terrainType="Water" x="2" y="0" z="0">)"));
-  EXPECT_THAT(text, testing::ContainsRegex("<Metal [^<]*<Oil [^<]*<Material [^<]*<Manpower [^<]*<Civil_structures [^<]*<Industry "));
+  EXPECT_THAT(text,
+              testing::ContainsRegex(
+                  "<Metal [^<]*<Oil [^<]*<Material [^<]*<Manpower [^<]*<Civil_structures [^<]*<Industry "));
 }
 
 TEST_F(Savegame, LoadsAndSavesAgainUnchangedButForOpenOffers) {

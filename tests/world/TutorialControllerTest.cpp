@@ -21,7 +21,8 @@ struct Tutorials : testing::Test {
     game->Player().Tutorials.ShowTutorials();
 
     std::vector<std::string> due;
-    for (const HelpAdvice& advice : game.Interface.Advices) due.push_back(advice.Tutorial ? advice.ID : advice.Text);
+    for (const HelpAdvice& advice : game.Interface.Advices)
+      due.push_back(advice.Tutorial ? advice.ID : advice.Text);
     return due;
   }
 

@@ -80,7 +80,7 @@ TEST(WorldController, ADeletedNationLeavesNothingBehind) {
 
 TEST(Invariants, NameWhatIsBroken) {
   const std::pair<void (*)(TestWorld&), const char*> cases[] = {
-      {[](TestWorld& game) { game.At(0).Neighbours.Add(&game.At(2)); }, "one-sided"},
+      {[](TestWorld& game) { game.At(0).Neighbours.Clear(); }, "one-sided"},
       {[](TestWorld& game) { game->SetProvinceOwner(game.At(2), &game['A']); }, "water is held"},
       {[](TestWorld& game) { game.AddCorps('A', game.At(0), 0); }, "no division"},
       {[](TestWorld& game) { game['A'].ResourceMoney.Amount = -1; }, "national figure"},

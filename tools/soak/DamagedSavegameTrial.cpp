@@ -17,7 +17,7 @@ namespace hexfront {
 namespace {
 
 constexpr int SoundSavegameCount = 4;
-constexpr int MapSide = 12;
+constexpr int MapSide = 16;
 constexpr int NationCount = 8;
 constexpr int EarliestRound = 30;
 constexpr int LatestRound = 200;
@@ -25,7 +25,8 @@ constexpr int RoundsAfterLoading = 5;
 
 // Gives the player the largest army, with every standing order.
 void TakeOverNation(WorldController& world) {
-  Nation* played = std::ranges::max(world.Nations(), {}, [&](const Nation* nation) { return world.CountDivisionsOf(*nation); });
+  Nation* played = std::ranges::max(world.Nations(), {},
+                                    [&](const Nation* nation) { return world.CountDivisionsOf(*nation); });
   Nation* other = played == world.Nations().front() ? world.Nations().back() : world.Nations().front();
   Player& player = world.Player();
   player.SetControlling(played);
@@ -40,7 +41,9 @@ std::vector<std::string> MakeSoundSavegames(const GameData& data) {
   std::vector<std::string> savegames;
   for (int seed = 0; seed < SoundSavegameCount; ++seed) {
     const auto world = WorldController::SetupWorld(data, seed, MapSide, MapSide, NationCount);
-    const auto isEventful = [&] { return world->Round >= EarliestRound * (seed + 1) && !world->Military().Battles().empty(); };
+    const auto isEventful = [&] {
+      return world->Round >= EarliestRound * (seed + 1) && !world->Military().Battles().empty();
+    };
     while (world->Round < LatestRound && !isEventful()) world->DoNextRound();
     TakeOverNation(*world);
     savegames.push_back(SavegameText(*world));

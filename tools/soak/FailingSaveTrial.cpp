@@ -30,7 +30,8 @@ bool LimitFileSize(int bytes, void (*onExcess)(int)) {
   return std::signal(SIGXFSZ, onExcess) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
-// A limit on the size of files stops a write at an exact byte. No folder is closed to root, so root steps down.
+// A limit on the size of files stops a write at an exact byte. No folder is closed to root, so root steps
+// down.
 bool Stage(Mishap mishap, int bytesThatFit, const fs::path& folder) {
   constexpr uid_t Nobody = 65534;
   if (mishap == Mishap::Killed) return LimitFileSize(bytesThatFit, [](int) { std::raise(SIGKILL); });
@@ -40,7 +41,8 @@ bool Stage(Mishap mishap, int bytesThatFit, const fs::path& folder) {
 }
 
 // Gives the status with which the child ended.
-int SaveInChildProcess(const SavegameManager& savegames, const WorldController& world, Mishap mishap, int bytesThatFit) {
+int SaveInChildProcess(const SavegameManager& savegames, const WorldController& world, Mishap mishap,
+                       int bytesThatFit) {
   const pid_t child = fork();
   if (child < 0) throw Error("Cannot start a process");
   if (child == 0) {
@@ -75,8 +77,9 @@ void TryFailingSave(const GameData& data, int seed) {
   const int status = SaveInChildProcess(savegames, *world, mishap, bytesThatFit);
   fs::permissions(folder.Path(), fs::perms::owner_all);
 
-  const bool endedAsStaged = mishap == Mishap::Killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
-                                                      : WIFEXITED(status) && WEXITSTATUS(status) == FailureReported;
+  const bool endedAsStaged = mishap == Mishap::Killed
+                                 ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                                 : WIFEXITED(status) && WEXITSTATUS(status) == FailureReported;
   if (!endedAsStaged) throw Error("the save did not fail as it should, but with status {:#x}", status);
   if (ReadFile(savegames.SavegamePath()) != earlier) throw Error("the earlier savegame has changed");
   if (savegames.LoadSavegame(data, seed)->Round != 0) throw Error("the earlier savegame does not come back");

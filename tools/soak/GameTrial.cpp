@@ -22,7 +22,7 @@ struct MapSize {
 };
 
 constexpr std::array<MapSize, 8> MapSizes{
-    {{10, 2}, {12, 30}, {16, 3}, {20, 12}, {24, 6}, {30, 40}, {40, 24}, {60, 60}}};
+    {{16, 3}, {16, 60}, {18, 2}, {20, 12}, {24, 6}, {30, 40}, {40, 24}, {60, 60}}};
 constexpr float SavesPerRound = 0.04f;
 
 // Consecutive seeds go through all sizes and scenarios in turn.

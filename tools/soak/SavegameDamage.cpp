@@ -14,15 +14,17 @@
 namespace hexfront {
 namespace {
 
-constexpr std::array ExtremeValues{"0",    "-1",   "1",   "2",          "255",         "256",        "65536",
-                                   "1e-40", "1e6",  "1e9", "1e14",       "-1e14",       "3e38",       "1e999",
-                                   "nan",  "inf",  "",    "1000000000", "-1000000000", "2147483648", "True"};
+constexpr std::array ExtremeValues{"0",     "-1",  "1",   "2",          "255",         "256",        "65536",
+                                   "1e-40", "1e6", "1e9", "1e14",       "-1e14",       "3e38",       "1e999",
+                                   "nan",   "inf", "",    "1000000000", "-1000000000", "2147483648", "True"};
 
 // All elements of a document by their path. Drawing a path first hits a lone battle as often as a thousand
 // neighbours.
 class Targets {
 public:
-  Targets(const pugi::xml_document& document, Random& random) : random(random) { Collect(document.document_element()); }
+  Targets(const pugi::xml_document& document, Random& random) : random(random) {
+    Collect(document.document_element());
+  }
 
   pugi::xml_node AnyElement() { return random.Pick(AnyGroup()); }
 
@@ -54,7 +56,9 @@ private:
     }
   }
 
-  const std::vector<pugi::xml_node>& AnyGroup() { return groups.begin()[random.Range(0, Count(groups))].second; }
+  const std::vector<pugi::xml_node>& AnyGroup() {
+    return groups.begin()[random.Range(0, Count(groups))].second;
+  }
 
   Random& random;
   OrderedMap<std::string, std::vector<pugi::xml_node>> groups;

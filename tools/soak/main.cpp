@@ -14,7 +14,8 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* Usage = "Usage: hexfront-soak (games | damaged | writes) [--seed S] [--count N] [--rounds R]";
+constexpr const char* Usage =
+    "Usage: hexfront-soak (games | damaged | writes) [--seed S] [--count N] [--rounds R]";
 constexpr int DefaultRounds = 300;
 // A trial that takes this long hangs, and the alarm ends the program.
 constexpr unsigned LongestTrialSeconds = 900;
@@ -41,7 +42,8 @@ ExitCode RunTrials(const Arguments& arguments, const std::function<void(int seed
 ExitCode RunDamagedSavegames(const GameData& data, const Arguments& arguments) {
   const std::vector<std::string> sound = MakeSoundSavegames(data);
   int refused = 0;
-  const ExitCode result = RunTrials(arguments, [&](int seed) { refused += TryDamagedSavegame(data, seed, sound); });
+  const ExitCode result =
+      RunTrials(arguments, [&](int seed) { refused += TryDamagedSavegame(data, seed, sound); });
   fmt::print("{} savegames were refused\n", refused);
   return result;
 }
