@@ -4,7 +4,7 @@
 
 namespace hexfront {
 
-// Something that the rules end with a delay: a contract, a battle, an aim or an order. After Destroy it is
+// Something that the rules end with a delay: a contract, an aim or an order. After Destroy it is
 // still found by every query, until WorldController::RemoveDestroyed runs at the end of the round or frame.
 class Destroyable : public Referable {
 public:

@@ -1,8 +1,7 @@
-#include "ai/AIMilitary.h"
-
 #include <gmock/gmock.h>
 
 #include "ai/AIMain.h"
+#include "ai/AIMilitary.h"
 #include "ai/AttackRule.h"
 #include "support/TestArmies.h"
 
@@ -23,7 +22,8 @@ void AddCorpsAt(const TestWorld& game, std::initializer_list<int> columns) {
 TEST(AIMilitary, FinishedDivisionsWaitForAProvinceOfTheHomeland) {
   TestWorld game({"AAB"}, ArmyData());
   Production& production = game['A'].Production;
-  for (int i = 0; i < 2; ++i) production.PlacableDivisions.push_back(production.BuildableDivisions[0]->GetDivision()->Clone());
+  for (int i = 0; i < 2; ++i)
+    production.PlacableDivisions.push_back(production.BuildableDivisions[0]->GetDivision()->Clone());
   for (const int column : {0, 1}) game->SetProvinceController(game.At(column), &game['B']);
   EXPECT_THAT(Command(game), ElementsAre());
 

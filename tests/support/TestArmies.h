@@ -35,10 +35,10 @@ inline GameData ArmyData() {
 
 // Holds until the nation's next round.
 inline void SetSupplyRatios(Nation& nation, float supplies, float oil) {
-  const XmlDocument industry(
-      "industry", fmt::format(R"(<industry sliderCivEco="0" sliderSupplies="0" sliderProduction="1"
+  const XmlDocument industry("industry",
+                             fmt::format(R"(<industry sliderCivEco="0" sliderSupplies="0" sliderProduction="1"
         realSuppliesRatio="{}" realSuppliesOilRatio="{}" realCivEcoPaidResRatio="1"/>)",
-                              supplies, oil));
+                                         supplies, oil));
   nation.Industry.ParseFromXML(industry.Root());
 }
 

@@ -215,7 +215,8 @@ void Corps::GetXMLElement(XmlBuilder parent) const {
 void Corps::ParseFromXML(WorldController& world, const XmlElement& element) {
   Nation* owner = world.GetNationByUID(element.Text("ownedBy"));
   if (!owner) element.Fail("the corps belongs to no living nation");
-  Corps& corps = world.CreateCorps(*owner, ParseProvince(world, element, "place"), element.Text("uid"));
+  Corps& corps =
+      world.CreateCorps(*owner, ParseProvince(world, element, "place"), world.ReadIdentity(element));
   corps.OldPlace = &ParseProvince(world, element, "oldPlace");
   if (element.Has("moveTarget")) corps.MoveTo(ParseProvince(world, element, "moveTarget"));
   corps.Surrendered = element.Bool("surrendered");

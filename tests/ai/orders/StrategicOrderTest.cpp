@@ -1,9 +1,8 @@
-#include "ai/orders/StrategicOrder.h"
-
 #include <gmock/gmock.h>
 
 #include "ai/orders/SpreadCorps.h"
 #include "ai/orders/StrategicManager.h"
+#include "ai/orders/StrategicOrder.h"
 #include "support/TestArmies.h"
 
 namespace hexfront {
@@ -149,7 +148,8 @@ TEST(SpreadCorps, LevelsTheTargetsBySendingMovingAndSwapping) {
   for (const Case& test : cases) {
     TestWorld game({"AAAA"}, ArmyData());
     std::vector<Ref<Corps>> army;
-    for (const auto& [column, size] : test.Army) army.emplace_back(&game.AddCorps('A', game.At(column), size));
+    for (const auto& [column, size] : test.Army)
+      army.emplace_back(&game.AddCorps('A', game.At(column), size));
     SpreadCorps(army, {game->Provinces().begin(), game->Provinces().begin() + test.Targets});
     EXPECT_EQ(DestinationsOf(game['A']), test.Destinations) << test.Name;
   }

@@ -1,7 +1,6 @@
-#include "rules/military/Battle.h"
-
 #include <gmock/gmock.h>
 
+#include "rules/military/Battle.h"
 #include "support/TestArmies.h"
 
 namespace hexfront {
@@ -55,14 +54,19 @@ TEST(Damage, FollowsTheFormula) {
          d.Target.StaticDefense = 12;
          d.Game['B'].Research.DefensiveFactor = 1.5f;
        }},
-      {"unarmed", 0.01f, [](Duel& d) { d.Striker.SoftAttack = d.Target.StaticDefense = 0.0f; d.Game['A'].Research.OffensiveFactor = 0; }},
+      {"unarmed", 0.01f,
+       [](Duel& d) {
+         d.Striker.SoftAttack = d.Target.StaticDefense = 0.0f;
+         d.Game['A'].Research.OffensiveFactor = 0;
+       }},
       {"good ground", 3, [](Duel& d) { d.Target.BonusDefPlane = 1.5f; }},
       {"bad ground", 12,
        [](Duel& d) {
          d.Game.At(1).SetTerrain(TerrainKind::Desert);
          d.Target.BonusDefDesert = 0;
        }},
-      {"fortress", 6 * 0.4356f, [](Duel& d) { d.Game.At(1).GetEnhancement(EnhancementKind::Fortress).Level = 2; }},
+      {"fortress", 6 * 0.4356f,
+       [](Duel& d) { d.Game.At(1).GetEnhancement(EnhancementKind::Fortress).Level = 2; }},
       {"landing", 0.6f, [](Duel& d) { d.Game.At(0).SetTerrain(TerrainKind::Water); }},
       {"three corps from two sides", 7.5f,
        [](Duel& d) {

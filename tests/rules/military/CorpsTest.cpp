@@ -1,8 +1,7 @@
-#include "rules/military/Corps.h"
-
 #include <gmock/gmock.h>
 
 #include "ai/orders/StrategicManager.h"
+#include "rules/military/Corps.h"
 #include "support/TestArmies.h"
 
 namespace hexfront {

@@ -1,7 +1,6 @@
-#include "rules/military/Division.h"
-
 #include <gmock/gmock.h>
 
+#include "rules/military/Division.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestArmies.h"
 

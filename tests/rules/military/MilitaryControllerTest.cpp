@@ -1,7 +1,6 @@
-#include "rules/military/MilitaryController.h"
-
 #include <gmock/gmock.h>
 
+#include "rules/military/MilitaryController.h"
 #include "support/TestArmies.h"
 
 namespace hexfront {

@@ -1,5 +1,3 @@
-#include "rules/military/Pathfinder.h"
-
 #include <list>
 #include <map>
 
@@ -8,6 +6,7 @@
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"
+#include "rules/military/Pathfinder.h"
 #include "support/TestArmies.h"
 
 namespace hexfront {
@@ -55,16 +54,19 @@ public:
     for (const Nation* other : world.Nations()) {
       if (other == &nation) continue;
       if (nation.Diplomacy.HasActive<ContractAlliance>(nation, *other)) allies.push_back(other);
-      if (nation.Diplomacy.HasActive<ContractWar>(nation, *other) || nation.Diplomacy.HasSentOffer<ContractWar>(*other)) {
+      if (nation.Diplomacy.HasActive<ContractWar>(nation, *other) ||
+          nation.Diplomacy.HasSentOffer<ContractWar>(*other)) {
         enemies.push_back(other);
       }
     }
     for (const Corps* corps : world.GetCorpsOf(nation)) {
       Province& place = corps->GetPlace();
-      if (!place.IsWater() && place.OwnedBy() != &nation && place.ControlledBy() != &nation) AddEdges({&place});
+      if (!place.IsWater() && place.OwnedBy() != &nation && place.ControlledBy() != &nation)
+        AddEdges({&place});
     }
     AddEdges(world.GetControlledProvinces_Internal(nation).Items());
-    for (const Nation* enemy : enemies) AddEdges(world.GetControlledProvinces_Internal(*enemy).Items(), enemy);
+    for (const Nation* enemy : enemies)
+      AddEdges(world.GetControlledProvinces_Internal(*enemy).Items(), enemy);
     for (const Nation* ally : allies) AddEdges(world.GetControlledProvinces_Internal(*ally).Items());
     AddEdges(world.GetAllWaters_Internal());
   }
@@ -83,7 +85,8 @@ public:
         const float f = g + Distance(next->Position, to->Position);
         nodes[next] = {f, g, false, nodes[current].Way};
         nodes[next].Way.push_back(next);
-        if (!known) open.insert(std::ranges::find_if(open, [&](Province* p) { return nodes[p].F > f; }), next);
+        if (!known)
+          open.insert(std::ranges::find_if(open, [&](Province* p) { return nodes[p].F > f; }), next);
       }
     }
     return {};
@@ -149,7 +152,8 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
     Stir(*world);
     for (int search = 0; search < 25; ++search) {
       const std::vector<Corps*> army = world->GetCorpsOf(nation);
-      Province* from = search % 2 && !army.empty() ? &random.Pick(army)->GetPlace() : random.Pick(world->Provinces());
+      Province* from =
+          search % 2 && !army.empty() ? &random.Pick(army)->GetPlace() : random.Pick(world->Provinces());
       const Province* to = random.Pick(world->Provinces());
       const Path path = world->Pathfinder().GetPath(*from, *to);
       ASSERT_EQ(path, plain.GetPath(from, to)) << "view " << view << ", search " << search;
