@@ -16,6 +16,7 @@ class Nation;
 class PreviewCamera;
 class Province;
 class WorldController;
+class WorldObserver;
 struct MapParts;
 
 enum class MapmodeKind { Political, Diplomacy, ICBM, Placing, NationPicking };
@@ -73,13 +74,13 @@ private:
   struct Mapmodes;
 
   void OnFrame(float frameTime) override;
-  void OnLateFrame() override;
   bool EnterPlacingMode(bool showTooltip);
 
   Ref<MapPanels> panels;
   MapPanels noPanels;
   std::unique_ptr<MapParts> parts;
   std::unique_ptr<Mapmodes> mapmodes;
+  std::unique_ptr<WorldObserver> observer;
   MapmodeKind currentMapmode = MapmodeKind::Political;
   MainCamera* mainCamera;
   PreviewCamera* previewCamera;

@@ -38,8 +38,8 @@ public:
   virtual void CorpsPlaced(const Corps&) {}
   virtual void CreateFieldSymbol(FieldSymbolKind, const Corps&) {}
 
+  // The effects last as long as the battle does.
   virtual void CreateParticleEmitters(const Battle&) {}
-  virtual void BattleEnded(const Battle&) {}
   virtual void ManageEmitters() {}
 
   virtual void ClearMissileEffects() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace hexfront {
 
 class Input;
@@ -13,7 +15,8 @@ public:
 private:
   void Pinch(Camera& camera, const Input& input);
 
-  // Both as the second finger came down; the distance is 0 between pinches.
+  // The ids of the latest pinch, and how things stood when it began.
+  std::pair<int, int> pinchingFingers;
   float firstDistance = 0;
   float firstCamZoom = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/Rect.h"
 
 namespace hexfront {
@@ -9,6 +11,7 @@ struct Camera {
   static constexpr float SmallestSize = 1.5f;
   static constexpr float LargestSize = 10;
 
+  void SetSize(float size) { Size = std::clamp(size, SmallestSize, LargestSize); }
   // Canvas units per world unit.
   float Scale() const { return Viewport.height / (2 * Size); }
   Vec2 ToCanvas(Vec2 point) const {

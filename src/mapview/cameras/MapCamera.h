@@ -20,7 +20,7 @@ class Nation;
 class MapCamera : public SceneObject {
 public:
   Camera& View() { return view; }
-  void SetOrthographicSize(float size);
+  void SetOrthographicSize(float size) { view.SetSize(size); }
   // On the middle of the grid, where every camera starts.
   void CenterCamera();
   void CenterCameraOn(const Nation& nation);

@@ -123,7 +123,6 @@ bool Battle::DestroyNeeded() const {
 void Battle::DestroySelf() {
   while (!defenders.empty()) LetLeave(*defenders.back());
   while (!attackers.empty()) LetLeave(*attackers.back());
-  world.Map().BattleEnded(*this);
 }
 
 void Battle::CreateParticleEmitters() const {

@@ -1,0 +1,31 @@
+#include "mapview/cameras/MainCamera.h"
+
+#include "mapview/MapView.h"
+#include "platform/input/Input.h"
+#include "platform/window/Application.h"
+
+namespace hexfront {
+
+MainCamera::MainCamera(MapView& map, Application& application) : MapCamera(map, application) {
+  view.Viewport = WholeCanvas();
+}
+
+void MainCamera::OnFrame(float frameTime) {
+  const Input& input = application.GetInput();
+  const bool blocked = map.Panels().HasActivePopups() || input.IsUITouched();
+  scrolling.Update(view, input, blocked || input.PressBeganOverInterface());
+  if (blocked) return;
+  zoom.Update(view, input, input.WheelDelta(), frameTime);
+  if (input.WasPointerReleased() && scrolling.IsTap()) ClickAt(input.PointerPosition());
+}
+
+void MainCamera::OnDraw(Painter& painter) {
+  DrawMap(painter, WholeCanvas());
+}
+
+Rect MainCamera::WholeCanvas() const {
+  const Vec2 size = application.CanvasSize();
+  return {0, 0, size.x, size.y};
+}
+
+}  // namespace hexfront

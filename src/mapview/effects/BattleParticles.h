@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mapview/Pulse.h"
+#include "mapview/effects/ParticleEffect.h"
+
+namespace hexfront {
+
+class Province;
+class Random;
+struct MapStyle;
+
+// One side of a battle on the map: smoke, a flickering light and, for the attackers, a pulsing arrow toward
+// their target.
+class BattleParticles {
+public:
+  BattleParticles(const Province& source, const Province* target, const MapStyle& style, Random& random);
+
+  const Province& GetSource() const { return *source; }
+  // Switches the light and the particles. The arrow stays.
+  void SetActive(bool value) { active = value; }
+  bool IsActive() const { return active; }
+
+  void UpdateX(float tickTime, Random& random);
+  void Draw(const MapPainter& painter, const MapStyle& style, EffectLayer layer) const;
+
+private:
+  void Flicker(float tickTime, Random& random);
+  void SetLight(Random& random);
+
+  const Province* source;
+  const Province* target;
+  ParticleEffect particles;
+  Pulse arrowOpacity{.Value = 1};
+  Pulse flicker;  // As a share of its peak.
+  float maxIntensity = 0;
+  float darkTimeLeft;
+  bool active = true;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,57 @@
+#include "mapview/modes/MapmodePolitical.h"
+
+#include "mapview/MapView.h"
+#include "mapview/ground/ProvinceViews.h"
+#include "rules/military/Corps.h"
+#include "rules/military/MilitaryController.h"
+#include "world/Player.h"
+#include "world/Province.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+
+void MapmodePolitical::Activate(Nation* viewer) {
+  Mapmode::Activate(viewer);
+  for (const Province* province : world.Provinces()) provinces.UpdateColor(*province);
+  map.Panels().SetMapControlsAvailable(true);
+}
+
+void MapmodePolitical::OnProvinceClick(Province& clicked) {
+  if (!map.Panels().IsHudShown()) return;
+  const std::vector<Corps*> selected = world.Player().GetSelectedCorps();
+  if (selected.empty()) {
+    SelectProvince(clicked);
+  } else {
+    SendCorps(selected, clicked);
+  }
+}
+
+void MapmodePolitical::SelectProvince(Province& clicked) {
+  if (provinces.Selected() == &clicked) {
+    provinces.Select(nullptr);
+    map.Panels().HideSidemenu();
+    return;
+  }
+  provinces.Select(&clicked);
+  const Nation* player = world.Player().Controlling();
+  if (player && clicked.CountCorpsOf(*player) > 0) {
+    map.Panels().ShowCorps(clicked);
+  } else if (clicked.IsWater()) {
+    map.Panels().HideSidemenu();
+  } else {
+    map.Panels().ShowProvince(clicked);
+  }
+}
+
+void MapmodePolitical::SendCorps(const std::vector<Corps*>& selected, Province& target) {
+  for (Corps* corps : selected) {
+    if (corps->Surrendered || corps->GetOrg() <= 0) continue;
+    world.Military().GiveOrderMove(*corps, target);
+    corps->Selected = false;
+    map.CreateWaypoints(*corps, true);
+    map.Panels().MarkCorpsEntriesAsDirty();
+  }
+  map.RemoveAllWaypoints(false);
+}
+
+}  // namespace hexfront

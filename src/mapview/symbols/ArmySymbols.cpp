@@ -1,0 +1,158 @@
+#include "mapview/symbols/ArmySymbols.h"
+
+#include <algorithm>
+#include <map>
+#include <numbers>
+
+#include "base/Lists.h"
+#include "mapview/Geometry.h"
+#include "mapview/MapPainter.h"
+#include "mapview/ground/ProvinceViews.h"
+#include "rules/military/Corps.h"
+#include "world/HexGrid.h"
+#include "world/Nation.h"
+#include "world/Province.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+constexpr float SymbolReach = 0.4f;
+constexpr float GlidesPerSecond = 2;
+// From the middle of a row of symbols to its lower right end.
+constexpr Vec2 HalfDiagonal = Vec2{1, -1} * (0.075f / std::numbers::sqrt2_v<float>);
+
+// The first corps of the most frequent kind leads, unless one of the player's has led on the way there.
+const Corps& FindMainCorps(const std::vector<const Corps*>& corpsHere) {
+  std::vector<const DivisionTemplate*> kinds;
+  for (const Corps* corps : corpsHere) kinds.push_back(&corps->GetMostOftenDivision()->Template());
+
+  const Corps* leader = corpsHere.front();
+  const Corps* playersLeader = nullptr;
+  std::ptrdiff_t bestScore = 0;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const std::ptrdiff_t score = std::ranges::count(kinds, kinds[i]);
+    if (score <= bestScore) continue;
+    bestScore = score;
+    leader = corpsHere[i];
+    if (leader->OwnedBy().IsPlayers()) playersLeader = leader;
+  }
+  return playersLeader ? *playersLeader : *leader;
+}
+
+void SpreadAlongDiagonal(std::vector<ArmySymbol>& row) {
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    row[k].Offset =
+        Lerp(-HalfDiagonal, HalfDiagonal, static_cast<float>(k) / static_cast<float>(row.size() - 1));
+  }
+}
+
+}  // namespace
+
+ArmySymbols::ArmySymbols(const WorldController& world, const ProvinceViews& provinces,
+                         const ArmySymbolStyle& style, Graphics& graphics)
+    : world(world),
+      provinces(provinces),
+      style(style),
+      graphics(graphics),
+      symbols(world.Provinces().size()),
+      preparedRound(world.Round) {}
+
+void ArmySymbols::UpdateArmySymbol(const Province& province) {
+  symbols[province.Index()].reset();
+}
+
+const std::vector<ArmySymbol>& ArmySymbols::In(const Province& province) {
+  auto& known = symbols[province.Index()];
+  if (!known) {
+    std::vector<const Corps*> shown;
+    for (const Corps* corps : province.GetCorps()) {
+      if (!provinces[province].Fogged && !underWay.contains(corps)) shown.push_back(corps);
+    }
+    known = Arrange(shown);
+  }
+  return *known;
+}
+
+void ArmySymbols::NotePlaced(const Corps& corps) {
+  placed[&corps] = &corps.GetPlace();
+}
+
+void ArmySymbols::PrepareGlide() {
+  if (preparedRound == world.Round) return;
+  preparedRound = world.Round;
+  underWay.clear();
+  std::map<std::pair<int, int>, std::vector<const Corps*>> marches;
+  for (const auto& corps : world.CorpsList()) {
+    if (!Glides(*corps)) continue;
+    marches[{corps->OldPlace->Index(), corps->GetPlace().Index()}].push_back(corps.get());
+    underWay.insert(corps.get());
+  }
+
+  // Corps that made the same step travel under one symbol.
+  gliders.clear();
+  for (const auto& [step, column] : marches) {
+    ArmySymbol symbol = Arrange(column).back();
+    symbol.Offset = {};
+    gliders.push_back({symbol, column[0]->OldPlace->Position, column[0]->GetPlace().Position});
+  }
+  progress = 0;
+  placed.clear();
+  ForgetAllSymbols();
+}
+
+bool ArmySymbols::AdvanceGlide(float frameTime) {
+  progress += GlidesPerSecond * frameTime;
+  if (progress < 1 && !gliders.empty()) return true;
+  gliders.clear();
+  underWay.clear();
+  ForgetAllSymbols();
+  return false;
+}
+
+void ArmySymbols::Draw(const MapPainter& painter) {
+  for (const ProvinceView* view : provinces.InDrawingOrder()) {
+    if (view->Fogged || !painter.Sees(view->Position, SymbolReach)) continue;
+    for (const ArmySymbol& symbol : In(*view->Record)) symbol.Draw(painter, style, view->Position);
+  }
+  for (const Glider& glider : gliders) {
+    const Vec2 position = glider.Position(progress);
+    if (painter.Sees(position, SymbolReach)) glider.Symbol.Draw(painter, style, position);
+  }
+}
+
+std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere) const {
+  if (corpsHere.empty()) return {};
+  const Corps& mainCorps = FindMainCorps(corpsHere);
+  ArmySymbol total = ArmySymbol::Of(mainCorps, style, graphics);
+  total.Divisions = 0;
+  total.Bar = 0;
+
+  std::vector<ArmySymbol> row;
+  OrderedSet<const Nation*> nations{&mainCorps.OwnedBy()};
+  for (const Corps* corps : corpsHere) {
+    total.Divisions += Count(corps->Divisions);
+    total.Bar += corps->GetOrgPercent() / static_cast<float>(corpsHere.size());
+    if (!nations.Add(&corps->OwnedBy())) continue;
+    row.insert(row.begin(), ArmySymbol::Of(*corps, style, graphics))->DataVisible = false;
+  }
+  row.push_back(total);
+  if (row.size() > 1) SpreadAlongDiagonal(row);
+  return row;
+}
+
+// A step into or out of the fog, or across the seam of a wrapping map, is a jump.
+bool ArmySymbols::Glides(const Corps& corps) const {
+  const Province& from = *corps.OldPlace;
+  const Province& to = corps.GetPlace();
+  if (&from == &to || provinces[from].Fogged || provinces[to].Fogged) return false;
+  if (const auto entry = placed.find(&corps); entry != placed.end() && entry->second == &to) return false;
+  const bool merged = from.ScaleLevel == 1 || to.ScaleLevel == 1;
+  return AreWithin(from.Position, to.Position, merged ? 2 * CellWidth : CellWidth);
+}
+
+void ArmySymbols::ForgetAllSymbols() {
+  std::ranges::fill(symbols, std::nullopt);
+}
+
+}  // namespace hexfront

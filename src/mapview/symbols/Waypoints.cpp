@@ -1,0 +1,75 @@
+#include "mapview/symbols/Waypoints.h"
+
+#include "mapview/Geometry.h"
+#include "mapview/MapPainter.h"
+#include "rules/diplomacy/ContractWar.h"
+#include "rules/military/Corps.h"
+#include "rules/military/Pathfinder.h"
+#include "world/Nation.h"
+#include "world/Province.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+constexpr Color Blue{0, 0, 1, 1};
+constexpr int MarksPerStep = 3;
+constexpr float MarkReach = 0.2f;
+// A path fades slowly at first, has a twentieth of its opacity after one second, and none to be seen after
+// two.
+constexpr float FadeRate = 3;
+constexpr float FadeDuration = 2;
+
+bool IsAttack(const Corps& corps) {
+  const Nation& owner = corps.OwnedBy();
+  const Nation* holder = corps.GetMoveTarget()->ControlledBy();
+  return holder && holder != &owner && owner.Diplomacy.HasPendingOrActive<ContractWar>(owner, *holder);
+}
+
+}  // namespace
+
+void Waypoints::Create(const Corps& corps, bool destroyImmediately) {
+  if (!corps.HasMoveOrder()) return;
+  Remove(&corps, destroyImmediately);
+  world.Pathfinder().InitializeMap(corps.OwnedBy());
+  const std::vector<Province*> way = world.Pathfinder().GetPath(corps.GetPlace(), *corps.GetMoveTarget());
+  if (way.size() < 2) return;
+
+  Path path{.LinkedCorps = &corps, .Tint = IsAttack(corps) ? colors::Red : Blue};
+  for (std::size_t step = 1; step < way.size(); ++step) {
+    const Vec2 from = way[step - 1]->Position;
+    const Vec2 to = way[step]->Position;
+    for (int mark = 1; mark <= MarksPerStep; ++mark) {
+      path.Marks.push_back(Lerp(from, to, static_cast<float>(mark) / MarksPerStep));
+    }
+    path.ArrowDirection = DirectionOf(from, to);
+  }
+  paths.push_back(std::move(path));
+}
+
+void Waypoints::Remove(const Corps* corps, bool destroyImmediately) {
+  const auto isMeant = [&](const Path& path) { return !corps || path.LinkedCorps == corps; };
+  if (destroyImmediately) std::erase_if(paths, isMeant);
+  for (Path& path : paths) path.FadingOut |= isMeant(path);
+}
+
+void Waypoints::Advance(float frameTime) {
+  for (Path& path : paths) {
+    if (path.FadingOut) path.FadingTime += frameTime;
+  }
+  std::erase_if(paths, [](const Path& path) { return !path.LinkedCorps || path.FadingTime >= FadeDuration; });
+}
+
+void Waypoints::Draw(const MapPainter& painter, const MapStyle& style) const {
+  for (const Path& path : paths) {
+    const Color tint = path.Tint * std::exp(-FadeRate * path.FadingTime * path.FadingTime);
+    for (const Vec2& mark : path.Marks) {
+      if (!painter.Sees(mark, MarkReach)) continue;
+      const bool isArrow = &mark == &path.Marks.back();
+      painter.DrawTurned(isArrow ? style.SpriteArrow : style.Waypoint, mark,
+                         isArrow ? path.ArrowDirection : Up, tint);
+    }
+  }
+}
+
+}  // namespace hexfront
