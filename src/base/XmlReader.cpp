@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <strings.h>
+
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Lists.h"
@@ -46,18 +48,21 @@ std::string XmlElement::Text(const char* attribute) const {
 
 std::string XmlElement::SavedName(const char* attribute) const {
   const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const auto isAllowed = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == '-'; };
+  const auto isAllowed = [&](char c) {
+    return isLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == '-';
+  };
   std::string name = Text(attribute);
   if (name.empty() || !isLetter(name.front()) || !std::ranges::all_of(name, isAllowed)) {
-    Fail(fmt::format("\"{}\" must begin with a letter and hold only letters, digits, blanks and hyphens", name));
+    Fail(fmt::format("\"{}\" must begin with a letter and hold only letters, digits, blanks and hyphens",
+                     name));
   }
   return name;
 }
 
 bool XmlElement::Bool(const char* attribute) const {
-  const std::string_view text = Value(attribute);
-  if (text == "True" || text == "true") return true;
-  if (text == "False" || text == "false") return false;
+  const char* text = Value(attribute);
+  if (strcasecmp(text, "true") == 0) return true;
+  if (strcasecmp(text, "false") == 0) return false;
   Fail(fmt::format("\"{}\" must be true or false", attribute));
 }
 

@@ -40,7 +40,7 @@ public:
   std::string Text(const char* attribute) const;
   // A name that a savegame can write as an element's, and read back unchanged: see ToElementName.
   std::string SavedName(const char* attribute) const;
-  // "True" or "False", in either case.
+  // "True" or "False", in any letter case.
   bool Bool(const char* attribute) const;
   int Int(const char* attribute, int min = -LargestInt, int max = LargestInt) const;
   float Float(const char* attribute, float min = -LargestFloat, float max = LargestFloat) const;

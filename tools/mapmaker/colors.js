@@ -6,9 +6,10 @@ import { around, leastBy } from './HexMap.js';
 // The blues and turquoises belong to the sea.
 const SeaHues = { from: 175, to: 295 };
 // Across this many cells two nations are still seen side by side.
-const Sight = 3;
+const Sight = 2;
 // Colours further apart than this are simply different, and variety over the whole map counts for more.
 const ClearDifference = 45;
+const Passes = 3;
 
 function makePalette() {
   const palette = [];
@@ -38,9 +39,10 @@ export function chooseColors(map) {
   const gap = (color, nations) =>
     Math.min(ClearDifference, ...nations.filter(n => n.color).map(n => difference(color, n.color)));
 
-  // The most crowded choose first.
+  // Those who chose early have to think again once their neighbours have chosen.
   const open = map.nations.filter(nation => !nation.color);
-  for (const nation of open.sort((a, b) => near.get(b).length - near.get(a).length)) {
+  for (const nation of Array(Passes).fill(open).flat()) {
+    nation.color = undefined;
     const unused = palette.filter(color => gap(color, map.nations) > 0);
     nation.color = leastBy(unused, color => -gap(color, near.get(nation)) - gap(color, map.nations) / 2);
   }

@@ -33,9 +33,10 @@ TEST(ProvinceMerging, KeepsTheLastCellOfTheCommonestTerrainAndOnlyItsKindOfDepos
     int CivilStructures;
     float Metal, Oil;
   };
-  for (const Case& c : {Case{Forest, Plane, Desert, false, 3, 1, 6}, Case{Plane, Plane, Forest, true, 3, 1, 6},
-                        Case{Forest, Mountains, Forest, false, 4, 1, 2},
-                        Case{Mountains, Mountains, Mountains, false, 6, 3, 2}}) {
+  for (const Case& c :
+       {Case{Forest, Plane, Desert, false, 3, 1, 6}, Case{Plane, Plane, Forest, true, 3, 1, 6},
+        Case{Forest, Mountains, Forest, false, 4, 1, 2},
+        Case{Mountains, Mountains, Mountains, false, 6, 3, 2}}) {
     const TestWorld game({"AA", "AB"});
     Province& kept = game.At(c.KeepsLeft ? 0 : 1);
     Province& outsider = game.At(1, 1);
@@ -66,7 +67,8 @@ TEST(ProvinceMerging, KeepsTheLastCellOfTheCommonestTerrainAndOnlyItsKindOfDepos
 }
 
 TEST(ProvinceMerging, NeedsThreeMarkedSingleCellsOfOneOwner) {
-  // From the left: a group, a cell whose partner is taken, one with a foreign partner, and two with an unmarked one.
+  // From the left: a group, a cell whose partner is taken, one with a foreign partner, and two with an
+  // unmarked one.
   const TestWorld game({"AAABBB", "AABBBA"});
   OrderedSet<Province*> marked = Everything(game);
   marked.Remove(&game.At(4));

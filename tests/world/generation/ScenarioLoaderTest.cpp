@@ -37,7 +37,8 @@ protected:
 
   std::unique_ptr<WorldController> Import(std::string_view attributes, std::string_view nations = "") const {
     WriteFileSafely(folder / "scenarios.xml",
-                    fmt::format("<scenarios><scenario {}><nations>{}</nations></scenario></scenarios>", attributes, nations));
+                    fmt::format("<scenarios><scenario {}><nations>{}</nations></scenario></scenarios>",
+                                attributes, nations));
     const ScenarioEntry scenario = ReadScenarios(folder.Path()).at(0);
     return WorldController::SetupWorld(data, 1, scenario);
   }
@@ -56,7 +57,8 @@ TEST_F(ScenarioImport, ReadsCellsNationsAndTerrainFromTheBottomRowUp) {
 
   using Facts = std::tuple<Vec2, TerrainKind, const Nation*>;
   std::vector<Facts> cells;
-  for (const Province* p : world->Provinces()) cells.emplace_back(p->Position, p->Terrain().Kind, p->OwnedBy());
+  for (const Province* p : world->Provinces())
+    cells.emplace_back(p->Position, p->Terrain().Kind, p->OwnedBy());
   using enum TerrainKind;
   EXPECT_THAT(cells, ElementsAre(Facts{{0.5f, 0}, Mountains, nullptr}, Facts{{1, 0}, Plane, red},
                                  Facts{{0.25f, 0.36f}, Plane, red}, Facts{{0.75f, 0.36f}, Desert, red},
@@ -99,17 +101,18 @@ TEST_F(ScenarioImport, RefusesADamagedScenarioWithAReason) {
   struct Case {
     std::string Attributes, Nations, Reason;
   };
-  for (const Case& c : std::vector<Case>{
-           {"", "", "nationsMap"},
-           {"nationsMap='missing'", "", "missing.png"},
-           {"nationsMap='map' terrainMap='narrow'", "", "narrow.png is smaller"},
-           {"nationsMap='map' compressMap='low'", "", "low.png is smaller"},
-           {"nationsMap='" + outside + "'", "", "not the name of a resource"},
-           {"nationsMap='map' terrainMap='" + (folder / "map").string() + "'", "", "not the name of a resource"},
-           {"nationsMap='map'", "<nation color='255,0'/>", "three numbers"},
-           {"nationsMap='map'", "<nation color='255,0,red'/>", "three numbers"},
-           {"nationsMap='map'", "<nation color='256,0,0'/>", "three numbers"},
-           {"nationsMap='map'", "<nation colour='255,0,0'/>", "colour"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"", "", "nationsMap"},
+                         {"nationsMap='missing'", "", "missing.png"},
+                         {"nationsMap='map' terrainMap='narrow'", "", "narrow.png is smaller"},
+                         {"nationsMap='map' compressMap='low'", "", "low.png is smaller"},
+                         {"nationsMap='" + outside + "'", "", "not the name of a resource"},
+                         {"nationsMap='map' terrainMap='" + (folder / "map").string() + "'", "",
+                          "not the name of a resource"},
+                         {"nationsMap='map'", "<nation color='255,0'/>", "three numbers"},
+                         {"nationsMap='map'", "<nation color='255,0,red'/>", "three numbers"},
+                         {"nationsMap='map'", "<nation color='256,0,0'/>", "three numbers"},
+                         {"nationsMap='map'", "<nation colour='255,0,0'/>", "colour"}}) {
     EXPECT_THAT([&] { Import(c.Attributes, c.Nations); }, ThrowsMessage<Error>(HasSubstr(c.Reason)))
         << c.Attributes << c.Nations;
   }

@@ -61,7 +61,8 @@ void ExpectOneLinkedMap(const WorldController& world) {
   for (int i = 0; i < Count(reached); ++i) {
     Province* province = reached[i];
     ASSERT_EQ(province->IsWater(), !province->OwnedBy()) << "a terrain mark lies on water";
-    for (const Province* neighbour : province->Neighbours) ASSERT_TRUE(neighbour->Neighbours.Contains(province));
+    for (const Province* neighbour : province->Neighbours)
+      ASSERT_TRUE(neighbour->Neighbours.Contains(province));
     reached.AddAll(province->Neighbours);
   }
   EXPECT_EQ(reached.size(), world.Provinces().size());
@@ -86,8 +87,9 @@ TEST(ShippedScenarios, AreWholeAndFair) {
 
 TEST(ShippedScenarios, EuropeHasOpenStraitsAndKeepsItsMergedProvincesAndFlagsInASavegame) {
   const auto scenarios = ReadScenarios(FindDataFolder());
-  const auto europe = std::find_if(scenarios.begin(), scenarios.end(),
-                                   [](const ScenarioEntry& scenario) { return scenario.Caption == "Europe"; });
+  const auto europe = std::find_if(scenarios.begin(), scenarios.end(), [](const ScenarioEntry& scenario) {
+    return scenario.Caption == "Europe";
+  });
   ASSERT_NE(europe, scenarios.end());
   const auto world = WorldController::SetupWorld(ShippedData(), 1, *europe);
   EXPECT_EQ(world->OceanCount, 1);
@@ -96,7 +98,8 @@ TEST(ShippedScenarios, EuropeHasOpenStraitsAndKeepsItsMergedProvincesAndFlagsInA
   ExpectListedNations(*europe, *loaded);
   const auto shapes = [](const WorldController& map) {
     std::vector<std::tuple<Vec2, int, int>> all;
-    for (const Province* p : map.Provinces()) all.emplace_back(p->Position, p->ScaleLevel, Count(p->Neighbours));
+    for (const Province* p : map.Provinces())
+      all.emplace_back(p->Position, p->ScaleLevel, Count(p->Neighbours));
     return all;
   };
   EXPECT_LT(Count(world->Provinces()), world->Width * world->Height);

@@ -1,9 +1,8 @@
-#include "world/generation/WorldGenerator.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Lists.h"
 #include "support/TestWorld.h"
+#include "world/generation/WorldGenerator.h"
 
 namespace hexfront {
 namespace {
@@ -15,7 +14,8 @@ using testing::ThrowsMessage;
 // The first letter of each province's terrain.
 std::string TerrainOf(const WorldController& world) {
   std::string letters;
-  for (const Province* province : world.Provinces()) letters += "WFMDP"[static_cast<int>(province->Terrain().Kind)];
+  for (const Province* province : world.Provinces())
+    letters += "WFMDP"[static_cast<int>(province->Terrain().Kind)];
   return letters;
 }
 
@@ -34,11 +34,18 @@ TEST(WorldGenerator, FramesTheLandWithOneWrappingSea) {
   const auto world = WorldController::SetupWorld(data, 1, 6, 5, 9);
   const auto& cells = world->Provinces();
 
-  EXPECT_EQ(TerrainOf(*world), "WWWWWW" "WWWWWW" "WWPPWW" "WWWWWW" "WWWWWW");
+  EXPECT_EQ(TerrainOf(*world),
+            "WWWWWW"
+            "WWWWWW"
+            "WWPPWW"
+            "WWWWWW"
+            "WWWWWW");
   EXPECT_EQ(Count(world->Nations()), 2) << "nations are made until the land runs out";
   EXPECT_EQ(world->OceanCount, 1);
-  EXPECT_THAT(cells[14]->Neighbours, ElementsAre(cells[20], cells[15], cells[8], cells[7], cells[13], cells[19]));
-  EXPECT_THAT(cells[7]->Neighbours, ElementsAre(cells[14], cells[8], cells[2], cells[1], cells[6], cells[13]));
+  EXPECT_THAT(cells[14]->Neighbours,
+              ElementsAre(cells[20], cells[15], cells[8], cells[7], cells[13], cells[19]));
+  EXPECT_THAT(cells[7]->Neighbours,
+              ElementsAre(cells[14], cells[8], cells[2], cells[1], cells[6], cells[13]));
   EXPECT_THAT(cells[0]->Neighbours, ElementsAre(cells[6], cells[1], cells[5], cells[24]));
 }
 
@@ -74,8 +81,12 @@ TEST(WorldGenerator, ResourcesFollowTheTerrain) {
   game.At(0).SetTerrain(TerrainKind::Mountains);
   game.At(1).SetTerrain(TerrainKind::Desert);
   game.At(2).SetTerrain(TerrainKind::Forest);
-  game.Data.Generator = {.Chance_Province_Metal = 1, .Chance_Province_Oil = 1, .Chance_Province_Oil_Plane = 1,
-                         .Chance_Province_Material = 1, .Chance_Province_Industry = 1, .Chance_Province_CS = 1};
+  game.Data.Generator = {.Chance_Province_Metal = 1,
+                         .Chance_Province_Oil = 1,
+                         .Chance_Province_Oil_Plane = 1,
+                         .Chance_Province_Material = 1,
+                         .Chance_Province_Industry = 1,
+                         .Chance_Province_CS = 1};
   game.Data.Settings.ManpowerRatePerProvince = 0.25f;
   game.Data.Settings.ManpowerRatePerCS = 0.5f;
   for (int draw = 0; draw < 30; ++draw) game->Random().Script({1});
@@ -84,8 +95,12 @@ TEST(WorldGenerator, ResourcesFollowTheTerrain) {
   const auto figures = [&](int column) {
     using enum ResourceKind;
     const Province& p = game.At(column);
-    return std::array{Yield(p, Metal), Yield(p, Oil), Yield(p, Material), p.GetResource(Industry).Amount,
-                      p.GetResource(Manpower).Amount, Yield(p, Manpower)};
+    return std::array{Yield(p, Metal),
+                      Yield(p, Oil),
+                      Yield(p, Material),
+                      p.GetResource(Industry).Amount,
+                      p.GetResource(Manpower).Amount,
+                      Yield(p, Manpower)};
   };
   EXPECT_THAT(figures(0), ElementsAre(5, 0, 2, 3, 3, 0.75f));
   EXPECT_THAT(figures(1), ElementsAre(0, 5, 0, 0, 3, 0.75f));
@@ -104,12 +119,15 @@ TEST(WorldGenerator, NeutralNationsSeekNoAlliesAndGivenAimsAreKept) {
   using enum GlobalAim;
   EXPECT_THAT(game['A'].Aims.Global(), ElementsAre(NeutralState, HighTechState, EconomyPower));
   EXPECT_THAT(game['B'].Aims.Global(), ElementsAre());
-  EXPECT_THAT(game['C'].Aims.Global(), ElementsAre(WorldDomination, LowTechState, AlliedState, MilitaryPower));
+  EXPECT_THAT(game['C'].Aims.Global(),
+              ElementsAre(WorldDomination, LowTechState, AlliedState, MilitaryPower));
 }
 
 TEST(WorldGenerator, StartStocksFollowIncomeWithinLimitsAndEveryoneGetsMaterial) {
   TestWorld game({"AAB"});
-  game.Data.Settings = {.StartMetalPerIncome = 10, .StartOilPerIncome = 10, .StartMaterialPerIncome = 10,
+  game.Data.Settings = {.StartMetalPerIncome = 10,
+                        .StartOilPerIncome = 10,
+                        .StartMaterialPerIncome = 10,
                         .StartMoneyPerProvince = 4};
   game.At(0).GetResource(ResourceKind::Metal).ProductionPerRound = 50;
   game.At(0).GetResource(ResourceKind::Material).ProductionPerRound = 2;
@@ -133,7 +151,8 @@ TEST(WorldGenerator, IslandsGoToANationUnlessTheyAreHalfTheMapAway) {
   for (const Province* province : world->Provinces()) EXPECT_EQ(province->IsWater(), !province->OwnedBy());
 
   const auto tall = WorldController::SetupWorld(data, 1, 5, 60, 1);
-  EXPECT_LT(tall->CountOwnedProvinces(*tall->Nations()[0]), Count(tall->Provinces()) - Count(tall->AllWaters));
+  EXPECT_LT(tall->CountOwnedProvinces(*tall->Nations()[0]),
+            Count(tall->Provinces()) - Count(tall->AllWaters));
 }
 
 TEST(WorldGenerator, ShippedValuesGiveWholeWorldsAndMostNationsMetal) {
@@ -146,7 +165,8 @@ TEST(WorldGenerator, ShippedValuesGiveWholeWorldsAndMostNationsMetal) {
     for (const Province* province : world->Provinces()) ASSERT_EQ(province->IsWater(), !province->OwnedBy());
     for (const Nation* nation : world->Nations()) {
       float metal = 0;
-      for (const Province* province : world->GetOwnedProvinces(*nation)) metal += Yield(*province, ResourceKind::Metal);
+      for (const Province* province : world->GetOwnedProvinces(*nation))
+        metal += Yield(*province, ResourceKind::Metal);
       ++nations;
       withMetal += metal > 0;
     }
