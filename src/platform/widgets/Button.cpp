@@ -43,6 +43,12 @@ void Button::SetIcon(std::string_view picture) {
   icon->SetPicture(picture);
 }
 
+void Button::MakeOrdinary() {
+  SetFill(ThemeColor("raised"));
+  SetBorder(ThemeColor("hairline"));
+  SetColor(ThemeColor("text"));
+}
+
 void Button::OnPointer(const PointerEvent& event) {
   const bool inside = interactable && Bounds().Contains(event.Position);
   const bool clicked = pressed && inside && event.Phase == PointerPhase::Released;

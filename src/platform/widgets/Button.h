@@ -28,6 +28,9 @@ public:
   void SetSelected(bool value) { selected = value; }
   bool IsSelected() const { return selected; }
 
+  // Takes the gold off a primary button, once another one has become the main action.
+  void MakeOrdinary();
+
   Color GetColor() const override;
   bool IsControl() const override { return true; }
   void OnPointer(const PointerEvent& event) override;

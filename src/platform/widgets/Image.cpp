@@ -36,17 +36,14 @@ Demand Image::MeasureContent(Axis /*axis*/) {
 }
 
 void Image::PaintContent(Painter& painter) {
-  const Color tint = OwnColor().value_or(colors::White);
-  if (texture) {
-    painter.Draw(*texture, ContentArea(), tint);
-  } else if (icon) {
+  if (icon) {
     GetInterface().GetFonts().DrawIcon(painter, *icon, ContentArea(), GetColor());
   } else if (picture) {
     const Rect area = PictureArea();
     const Vec2 from = painter.Snap(area.Position());
     const Vec2 size = painter.Snap({area.Right(), area.Bottom()}) - from;
     if (fit == Fit::Cover) painter.PushClip(ContentArea());
-    painter.Draw(*picture, {from.x, from.y, size.x, size.y}, tint);
+    painter.Draw(*picture, {from.x, from.y, size.x, size.y}, OwnColor().value_or(colors::White));
     if (fit == Fit::Cover) painter.PopClip();
   }
 }

@@ -1,0 +1,33 @@
+#include "ui/menus/Showcase.h"
+
+#include "base/XmlReader.h"
+
+namespace hexfront {
+namespace {
+
+// The system opens an address with whatever program its scheme names, so only web pages are let through.
+StorePage ReadStorePage(const XmlElement& element) {
+  element.AllowAttributes({"store", "address"});
+  StorePage page{element.Text("store"), element.Text("address")};
+  if (!page.Address.starts_with("https://")) element.Fail("the address must begin with https://");
+  return page;
+}
+
+}  // namespace
+
+Showcase Showcase::Load(const std::filesystem::path& file) {
+  const XmlDocument document(file);
+  const XmlElement root = document.Root("showcase");
+  root.AllowChildren({"screenshot", "page", "moreGames"});
+
+  Showcase showcase{.MoreGames = ReadStorePage(root.Child("moreGames"))};
+  for (const XmlElement& screenshot : root.Children("screenshot")) {
+    screenshot.AllowAttributes({"picture"});
+    showcase.Screenshots.push_back(screenshot.Text("picture"));
+  }
+  if (showcase.Screenshots.empty()) root.Fail("at least one <screenshot> is needed");
+  for (const XmlElement& page : root.Children("page")) showcase.Stores.push_back(ReadStorePage(page));
+  return showcase;
+}
+
+}  // namespace hexfront

@@ -1,0 +1,58 @@
+// The creation of the dialogs and menus. It stands apart from the stack, which knows none of them.
+
+#include "ui/menus/PopupMainmenu.h"
+#include "ui/menus/PopupNewGame.h"
+#include "ui/popups/Can_Popups_Code.h"
+#include "ui/popups/PopupAdvice.h"
+#include "ui/popups/PopupPrivacy.h"
+#include "ui/popups/PopupYesNo.h"
+
+namespace hexfront {
+
+PopupYesNo& Can_Popups_Code::CreatePopupYesNo(const std::string& title, const std::string& content) {
+  return Open<PopupYesNo>(title, content);
+}
+
+void Can_Popups_Code::CreatePopupAdvice(HelpAdvice& advice, const std::string& title) {
+  Open<PopupAdvice>(advice, title);
+}
+
+void Can_Popups_Code::CreatePopupPrivacy() {
+  Push(std::make_unique<PopupPrivacy>(game));
+}
+
+void Can_Popups_Code::CreatePopupMainmenu() {
+  Push(std::make_unique<PopupMainmenu>(game));
+}
+
+void Can_Popups_Code::CreatePopupNewGame(bool scenario) {
+  Open<PopupNewGame>(scenario);
+}
+
+void Can_Popups_Code::CreatePopupIndustry(Nation&) {}
+
+void Can_Popups_Code::CreatePopupResearch(Nation&) {}
+
+void Can_Popups_Code::CreatePopupProduction(Nation&) {}
+
+void Can_Popups_Code::CreatePopupEnhancements(Province&) {}
+
+void Can_Popups_Code::CreatePopupMarket(Nation&) {}
+
+void Can_Popups_Code::CreatePopupCreateOffer(Nation&, MarketOffer*) {}
+
+void Can_Popups_Code::CreatePopupBuyOffer(Nation&, MarketOffer&) {}
+
+void Can_Popups_Code::CreatePopupDiplomacy(Nation*) {}
+
+void Can_Popups_Code::CreatePopupRequest(const std::shared_ptr<DiplomaticMessage>&) {}
+
+void Can_Popups_Code::CreatePopupPeace(Nation&) {}
+
+void Can_Popups_Code::CreatePopupCommand() {}
+
+void Can_Popups_Code::CreatePopupSplitCorps(Corps&) {}
+
+void Can_Popups_Code::CreatePopupStats(bool, bool) {}
+
+}  // namespace hexfront

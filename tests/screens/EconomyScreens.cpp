@@ -1,0 +1,9 @@
+#include "screens/Screens.h"
+
+namespace hexfront {
+
+std::vector<ScreenCase> EconomyScreens() {
+  return {};
+}
+
+}  // namespace hexfront

@@ -1,0 +1,53 @@
+#pragma once
+
+// The one table of the game's screens. The layout test audits each at every canvas height, and
+// scripts/screenshots takes their pictures.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "screens/TestGame.h"
+
+namespace hexfront {
+
+struct ScreenCase {
+  std::string_view Name;
+  // Leads a game from its main menu to the screen, and gives it real content.
+  void (*Open)(TestGame& game);
+  // The ids of the controls that must then be shown.
+  std::vector<std::string_view> Controls;
+};
+
+inline constexpr int CanvasWidth = 1280;
+inline constexpr std::array CanvasHeights{590, 720, 960};
+
+std::vector<ScreenCase> ShellScreens();
+std::vector<ScreenCase> HudScreens();
+std::vector<ScreenCase> EconomyScreens();
+std::vector<ScreenCase> MarketScreens();
+std::vector<ScreenCase> DiplomacyScreens();
+std::vector<ScreenCase> CommandScreens();
+
+inline std::vector<ScreenCase> AllScreens() {
+  std::vector<ScreenCase> all;
+  for (const auto& area : {ShellScreens(), HudScreens(), EconomyScreens(), MarketScreens(), DiplomacyScreens(), CommandScreens()}) {
+    all.insert(all.end(), area.begin(), area.end());
+  }
+  return all;
+}
+
+// Opens the screen anew at each height, and hands it to the visitor together with that height.
+template <typename Visitor>
+void VisitAtEveryHeight(const ScreenCase& screen, const Visitor& visit) {
+  for (const int height : CanvasHeights) {
+    TestGame game;
+    game.App.Resize(CanvasWidth, height);
+    game.App.Step();
+    screen.Open(game);
+    game.App.Step();
+    visit(game, height);
+  }
+}
+
+}  // namespace hexfront

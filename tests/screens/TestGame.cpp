@@ -1,0 +1,72 @@
+#include "screens/TestGame.h"
+
+#include "base/Lists.h"
+#include "mapview/MapView.h"
+#include "mapview/cameras/MainCamera.h"
+#include "mapview/cameras/PreviewCamera.h"
+#include "world/generation/ScenarioEntry.h"
+
+namespace hexfront {
+namespace {
+
+constexpr int MidgameRound = 42;
+constexpr int LongestRoundInFrames = 120;
+
+std::string MakeMidgame() {
+  std::vector<ScenarioEntry> scenarios = ReadScenarios(ShippedData().Folder);
+  std::erase_if(scenarios, [](const ScenarioEntry& scenario) { return scenario.Caption != "Europe"; });
+  const auto world = WorldController::SetupWorld(ShippedData(), 1, scenarios.at(0));
+  while (world->Round < MidgameRound) world->DoNextRound();
+
+  const auto interest = [&](const Nation* nation) {
+    return std::pair(Count(nation->Diplomacy.CurrentContracts()), world->CountDivisionsOf(*nation));
+  };
+  const std::vector<Nation*>& nations = world->Nations();
+  world->Player().SetControlling(*std::max_element(nations.begin(), nations.end(), [&](const Nation* a, const Nation* b) { return interest(a) < interest(b); }));
+  return SavegameText(*world);
+}
+
+}  // namespace
+
+TestGame::TestGame(std::uint64_t seed) : HeadlessGame(seed), InterfaceDriver(Running.GetInterface()) {
+  App.Step();
+}
+
+void TestGame::Play(const TestWorld& world) {
+  Data = world.Data;
+  Resume(world.Save());
+}
+
+void TestGame::PlayMidgame() {
+  static const std::string savegame = MakeMidgame();
+  Resume(savegame);
+}
+
+Vec2 TestGame::BringIntoView(const Province& province) {
+  MapView& map = Running.Map();
+  Camera& view = map.GetMainCamera().IsActive() ? map.GetMainCamera().View() : map.GetPreviewCamera().View();
+  view.Position = province.Position;
+  App.Step();
+  return view.ToCanvas(province.Position);
+}
+
+void TestGame::PlayRound() {
+  Running.DoNextRound();
+  AwaitRound();
+}
+
+void TestGame::AwaitRound() {
+  for (int frame = 0; frame < LongestRoundInFrames && World().IsCalculating; ++frame) App.Step();
+  App.Step();
+}
+
+void TestGame::DismissPopups() {
+  while (IsShown("ok")) Tap("ok");
+}
+
+void TestGame::Resume(const std::string& savegame) {
+  Running.GetLoader().Resume(LoadWorld(Data, Running.NextSeed(), XmlDocument("savegame.xml", savegame)));
+  App.Step();
+}
+
+}  // namespace hexfront
