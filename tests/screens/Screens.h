@@ -31,7 +31,8 @@ std::vector<ScreenCase> CommandScreens();
 
 inline std::vector<ScreenCase> AllScreens() {
   std::vector<ScreenCase> all;
-  for (const auto& area : {ShellScreens(), HudScreens(), EconomyScreens(), MarketScreens(), DiplomacyScreens(), CommandScreens()}) {
+  for (const auto& area : {ShellScreens(), HudScreens(), EconomyScreens(), MarketScreens(),
+                           DiplomacyScreens(), CommandScreens()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
   return all;

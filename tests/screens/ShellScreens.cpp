@@ -30,47 +30,69 @@ void EndGame(TestGame& game, char played) {
 
 std::vector<ScreenCase> ShellScreens() {
   return {
-      {"main-menu", [](TestGame&) {}, {"new-game", "new-scenario", "exit", "privacy", "more-games", "next", "stores/1"}},
+      {"main-menu",
+       [](TestGame&) {},
+       {"new-game", "new-scenario", "exit", "privacy", "more-games", "next", "stores/1"}},
       {"main-menu-continue", OpenMainMenuWithSavegame, {"continue"}},
-      {"loading-failed", [](TestGame& game) {
+      {"loading-failed",
+       [](TestGame& game) {
          OpenMainMenuWithSavegame(game);
          game.Tap("continue");
-       }, {"ok"}},
+       },
+       {"ok"}},
       {"privacy", [](TestGame& game) { game.Tap("privacy"); }, {"ok"}},
       {"store-question", [](TestGame& game) { game.Tap("more-games"); }, {"yes", "no"}},
-      {"new-game", [](TestGame& game) { game.Tap("new-game"); }, {"back", "map-size", "nation-share", "generate"}},
+      {"new-game",
+       [](TestGame& game) { game.Tap("new-game"); },
+       {"back", "map-size", "nation-share", "generate"}},
       {"new-game-preview", GenerateWorld, {"tip", "tutorials"}},
-      {"new-game-picked", [](TestGame& game) {
+      {"new-game-picked",
+       [](TestGame& game) {
          GenerateWorld(game);
          PickNation(game);
-       }, {"flag", "play"}},
-      {"new-scenario", [](TestGame& game) {
+       },
+       {"flag", "play"}},
+      {"new-scenario",
+       [](TestGame& game) {
          game.Tap("new-scenario");
          game.TapText("Europe");
          game.App.Step();
          PickNation(game);
-       }, {"scenarios/3", "description", "play"}},
-      {"loading", [](TestGame& game) {
+       },
+       {"scenarios/3", "description", "play"}},
+      {"loading",
+       [](TestGame& game) {
          game.Tap("new-game");
          game->Popups().CreatePopupLoading("", false);
-       }, {"message"}},
-      {"autosaving", [](TestGame& game) {
+       },
+       {"message"}},
+      {"autosaving",
+       [](TestGame& game) {
          game.PlayMidgame();
          game->Popups().CreatePopupLoading("Autosaving...", true);
-       }, {"message"}},
-      {"information", [](TestGame& game) {
+       },
+       {"message"}},
+      {"information",
+       [](TestGame& game) {
          game.PlayMidgame();
-         game->Popups().CreatePopupInfo("War", "The nation above has declared war on us!", false, {game.World().Nations().at(1)});
-       }, {"flags/0", "ok"}},
-      {"information-many-flags", [](TestGame& game) {
+         game->Popups().CreatePopupInfo("War", "The nation above has declared war on us!", false,
+                                        {game.World().Nations().at(1)});
+       },
+       {"flags/0", "ok"}},
+      {"information-many-flags",
+       [](TestGame& game) {
          game.PlayMidgame();
-         game->Popups().CreatePopupInfo("Information", "These nations have made peace.", false, game.World().Nations());
-       }, {"flags/9", "ok"}},
-      {"advice", [](TestGame& game) {
+         game->Popups().CreatePopupInfo("Information", "These nations have made peace.", false,
+                                        game.World().Nations());
+       },
+       {"flags/9", "ok"}},
+      {"advice",
+       [](TestGame& game) {
          game.PlayMidgame();
          HelpAdvice& advice = game.World().Player().Tutorials.Tutorials.at(0);
          game->Popups().CreatePopupAdvice(advice, advice.Title());
-       }, {"hide", "ok"}},
+       },
+       {"hide", "ok"}},
       {"victory", [](TestGame& game) { EndGame(game, 'A'); }, {"emblem", "ok"}},
       {"defeat", [](TestGame& game) { EndGame(game, 'B'); }, {"emblem", "ok"}},
   };

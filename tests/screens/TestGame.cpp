@@ -22,7 +22,9 @@ std::string MakeMidgame() {
     return std::pair(Count(nation->Diplomacy.CurrentContracts()), world->CountDivisionsOf(*nation));
   };
   const std::vector<Nation*>& nations = world->Nations();
-  world->Player().SetControlling(*std::max_element(nations.begin(), nations.end(), [&](const Nation* a, const Nation* b) { return interest(a) < interest(b); }));
+  world->Player().SetControlling(
+      *std::max_element(nations.begin(), nations.end(),
+                        [&](const Nation* a, const Nation* b) { return interest(a) < interest(b); }));
   return SavegameText(*world);
 }
 

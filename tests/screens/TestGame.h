@@ -24,8 +24,8 @@ struct HeadlessGame {
   Game& Running;
 };
 
-// The whole game on a headless screen, with a fixed seed and a savegame folder of its own. It opens on the main
-// menu and is worked by touch; `->` reaches the Game.
+// The whole game on a headless screen, with a fixed seed and a savegame folder of its own. It opens on the
+// main menu and is worked by touch; `->` reaches the Game.
 //
 //   TestWorld world({"AAB"});
 //   world.PlayAs('A');
@@ -42,9 +42,12 @@ public:
   Nation& Played() const { return Running.PlayedNation(); }
   // The counterparts of a TestWorld's living nations and provinces.
   Nation& operator[](char letter) const { return *World().GetNationByUID(std::string(1, letter)); }
-  Province& At(int column, int row = 0) const { return *World().Provinces().at(row * World().Width + column); }
+  Province& At(int column, int row = 0) const {
+    return *World().Provinces().at(row * World().Width + column);
+  }
 
-  // Plays a copy of a hand-laid world, with its data. The copy goes through a savegame, so open offers are lost.
+  // Plays a copy of a hand-laid world, with its data. The copy goes through a savegame, so open offers are
+  // lost.
   void Play(const TestWorld& world);
   // Plays a busy nation of Europe after the computer has led every nation for some rounds, with the wars,
   // corps, contracts and market offers that come of that.

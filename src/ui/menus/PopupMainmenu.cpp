@@ -53,13 +53,17 @@ void PopupMainmenu::Continue_Click() {
   } catch (const Error& error) {
     // Once the menu has closed, the savegame was sound and the fault lies in the game's own files.
     if (IsDoomed()) throw;
-    game.Popups().CreatePopupInfo("Loading failed", fmt::format("The saved game could not be read.\n\n{}", error.what()));
+    game.Popups().CreatePopupInfo("Loading failed",
+                                  fmt::format("The saved game could not be read.\n\n{}", error.what()));
   }
 }
 
 void PopupMainmenu::AskToOpen(const StorePage& page) {
-  const std::string question = fmt::format("\nThis will open the {} store.\n\nIs that okay for you?\n", page.Store);
-  game.Popups().CreatePopupYesNo("", question).YesClicked = [this, &page] { game.GetApplication().OpenUrl(page.Address); };
+  const std::string question =
+      fmt::format("\nThis will open the {} store.\n\nIs that okay for you?\n", page.Store);
+  game.Popups().CreatePopupYesNo("", question).YesClicked = [this, &page] {
+    game.GetApplication().OpenUrl(page.Address);
+  };
 }
 
 void PopupMainmenu::TurnCarousel(int steps) {

@@ -33,7 +33,8 @@ private:
 
 }  // namespace
 
-PopupNewGame::PopupNewGame(Game& game) : PopupGeneral(game, "menus/new-game", {.FullscreenPopup = true, .Dimming = false}) {
+PopupNewGame::PopupNewGame(Game& game)
+    : PopupGeneral(game, "menus/new-game", {.FullscreenPopup = true, .Dimming = false}) {
   Get("preview").Create<RenderPanel>(game);
   sizeSlider.Changed = nationsSlider.Changed = [this] { Sliders_Changed(); };
   Get<Button>("generate").Clicked = [this] { Generate_Click(); };
@@ -45,7 +46,8 @@ void PopupNewGame::Show(bool scenarios) {
   Get<Label>("title").SetText(scenarios ? "New scenario" : "New game");
   Get("generator").SetActive(!scenarios);
   Get("scenario-panel").SetActive(scenarios);
-  Get<Label>("invitation").SetText(scenarios ? "Choose a scenario to see its map." : "Generate a world to see its map.");
+  Get<Label>("invitation")
+      .SetText(scenarios ? "Choose a scenario to see its map." : "Generate a world to see its map.");
   scenarios ? ListScenarios() : Sliders_Changed();
   OnNationSelect(nullptr);
 }
@@ -86,7 +88,9 @@ void PopupNewGame::Generate_Click() {
 
 void PopupNewGame::ScenarioEntry_Click(const ScenarioEntry& scenario, Button& row) {
   if (row.IsSelected()) return;
-  const auto import = [this, &scenario] { return WorldController::SetupWorld(game.Data(), game.NextSeed(), scenario); };
+  const auto import = [this, &scenario] {
+    return WorldController::SetupWorld(game.Data(), game.NextSeed(), scenario);
+  };
   PreviewWorld(import, ScenarioPreviewSize, [this, &scenario, &row] {
     for (Widget* other : scenarioList.ShownChildren()) other->As<Button>().SetSelected(other == &row);
     Get<Label>("description").SetText(scenario.Description);
@@ -116,7 +120,8 @@ std::unique_ptr<WorldController> PopupNewGame::TryToMake(const WorldMaker& make)
   try {
     return make();
   } catch (const Error& error) {
-    game.Popups().CreatePopupInfo("No world", fmt::format("The world could not be made.\n\n{}", error.what()));
+    game.Popups().CreatePopupInfo("No world",
+                                  fmt::format("The world could not be made.\n\n{}", error.what()));
     return nullptr;
   }
 }

@@ -7,7 +7,8 @@
 
 namespace hexfront {
 
-PopupInfo& Can_Popups_Code::CreatePopupInfo(const std::string& title, const std::string& content, bool showLater, const std::vector<Nation*>& nations) {
+PopupInfo& Can_Popups_Code::CreatePopupInfo(const std::string& title, const std::string& content,
+                                            bool showLater, const std::vector<Nation*>& nations) {
   if (!showLater) return Open<PopupInfo>(title, content, nations);
 
   auto& parked = hiddenPopups.emplace_back(std::make_unique<PopupInfo>(game))->As<PopupInfo>();
@@ -35,7 +36,8 @@ void Can_Popups_Code::CloseAll() {
 }
 
 bool Can_Popups_Code::HasActiveFullscreenPopup() const {
-  return std::any_of(activePopups.begin(), activePopups.end(), [](const PopupGeneral* popup) { return popup->Traits.FullscreenPopup; });
+  return std::any_of(activePopups.begin(), activePopups.end(),
+                     [](const PopupGeneral* popup) { return popup->Traits.FullscreenPopup; });
 }
 
 void Can_Popups_Code::Push(std::unique_ptr<PopupGeneral> popup) {
