@@ -10,6 +10,15 @@
 #include "base/Numbers.h"
 
 namespace hexfront {
+namespace {
+
+std::vector<std::size_t> FindLineEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) ends.push_back(end);
+  return ends;
+}
+
+}  // namespace
 
 XmlElement XmlElement::Child(const char* name) const {
   const auto child = FindChild(name);
@@ -128,8 +137,8 @@ XmlDocument::XmlDocument(const std::filesystem::path& path)
     : XmlDocument(path.filename().string(), ReadFile(path)) {}
 
 XmlDocument::XmlDocument(std::string name, std::string source)
-    : name(std::move(name)), source(std::move(source)) {
-  const auto result = tree.load_buffer(this->source.data(), this->source.size());
+    : name(std::move(name)), source(std::move(source)), lineEnds(FindLineEnds(this->source)) {
+  const auto result = tree.load_buffer_inplace(this->source.data(), this->source.size());
   if (!result) throw Error("{}: {}", PlaceOf(result.offset), result.description());
 }
 
@@ -140,8 +149,8 @@ XmlElement XmlDocument::Root(std::string_view expectedName) const {
 }
 
 std::string XmlDocument::PlaceOf(std::ptrdiff_t offset) const {
-  const auto end = source.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(source));
-  return fmt::format("{}:{}", name, std::count(source.begin(), end, '\n') + 1);
+  const auto lineEnd = std::ranges::lower_bound(lineEnds, static_cast<std::size_t>(offset));
+  return fmt::format("{}:{}", name, lineEnd - lineEnds.begin() + 1);
 }
 
 }  // namespace hexfront

@@ -74,7 +74,7 @@ private:
   const XmlDocument* document;
 };
 
-// A parsed XML file. It keeps its source, so that an error can name its line.
+// A parsed XML file. It remembers where its lines end, so that an error can name its line.
 class XmlDocument {
 public:
   explicit XmlDocument(const std::filesystem::path& path);
@@ -91,7 +91,9 @@ public:
 
 private:
   std::string name;
+  // Parsed in place: the tree points into it.
   std::string source;
+  std::vector<std::size_t> lineEnds;
   pugi::xml_document tree;
 };
 
