@@ -25,7 +25,8 @@ public:
 private:
   friend class XmlWriter;
 
-  XmlBuilder(XmlWriter& writer, std::size_t depth, int number) : writer(&writer), depth(depth), number(number) {}
+  XmlBuilder(XmlWriter& writer, std::size_t depth, int number)
+      : writer(&writer), depth(depth), number(number) {}
 
   XmlWriter* writer;
   // The count of elements that are open while this one is written, and its number in the document.

@@ -1,8 +1,7 @@
-#include "base/XmlWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "base/XmlReader.h"
+#include "base/XmlWriter.h"
 
 namespace hexfront {
 namespace {
