@@ -73,7 +73,7 @@ void AIDiplomacy::CheckContractsToCancel() {
 // One answer can refuse, withdraw or add other messages, so each is looked at only when its turn comes.
 void AIDiplomacy::CheckIncomingContracts() {
   const OfferJudge judge(nation, armyOrg);
-  for (const Diplomacy::Message& message : std::vector(nation.Diplomacy.IncomingMessages())) {
+  for (const Diplomacy::Message& message : nation.Diplomacy.GetOpenRequests()) {
     if (message->AwaitsAnswer() && !message->NotDeniable()) judge.Answer(*message);
   }
 }

@@ -71,17 +71,15 @@ bool AILocalAims::AddRandomAim() {
   return AddIfFound<LocalAimImproveRelation>(nation.Aims, ChooseFriend(landOnly));
 }
 
-bool AILocalAims::IsCandidate(Nation& neighbour, bool landOnly) const {
-  const OrderedSet<Nation*>& byLand = GetMainAI().LandNeighbours();
-  if (landOnly && !byLand.empty() && !byLand.Contains(&neighbour)) return false;
-  return !nation.Diplomacy.HasActive(ContractKind::Alliance, nation, neighbour);
+bool AILocalAims::Shares(ContractKind kind, const Nation& other) const {
+  return nation.Diplomacy.HasActive(kind, nation, other);
 }
 
 Nation* AILocalAims::ChooseConquest(bool landOnly) const {
   AIMain& ai = GetMainAI();
-  const std::vector<Nation*>& neighbours = ai.GetNeighbours_Internal();
-  const auto isPrey = [&](Nation& other) {
-    return IsCandidate(other, landOnly) && !nation.HasLocalAim<LocalAimConquer>(other);
+  const std::vector<Nation*>& neighbours = ai.GetNeighbours_Internal(landOnly);
+  const auto isPrey = [&](const Nation& other) {
+    return !Shares(ContractKind::Alliance, other) && !nation.HasLocalAim<LocalAimConquer>(other);
   };
   const auto weakness = [&](const Nation& other) { return -ai.GuessArmyOrgAlliance(other); };
 
@@ -102,19 +100,17 @@ Nation* AILocalAims::ChooseConquest(bool landOnly) const {
 
 Nation* AILocalAims::ChooseThreat() const {
   const auto isThreat = [&](const Nation& other) {
-    const auto bound = [&](ContractKind kind) { return nation.Diplomacy.HasActive(kind, nation, other); };
     return AggressivenessOf(other) > 0 && !nation.HasLocalAim<LocalAimDefendAgainst>(other) &&
-           !bound(ContractKind::Alliance) && !bound(ContractKind::NonAggression) &&
-           !bound(ContractKind::Peace);
+           !Shares(ContractKind::Alliance, other) && !Shares(ContractKind::NonAggression, other) &&
+           !Shares(ContractKind::Peace, other);
   };
   return FindBest(GetMainAI().GetNeighbours_Internal(), isThreat, AggressivenessOf);
 }
 
 Nation* AILocalAims::ChooseFriend(bool landOnly) const {
-  AIMain& ai = GetMainAI();
-  std::vector<Nation*> candidates = ai.GetNeighbours_Internal();
-  std::erase_if(candidates, [&](Nation* other) {
-    return !IsCandidate(*other, landOnly) || nation.Diplomacy.HasActive(ContractKind::War, nation, *other) ||
+  std::vector<Nation*> candidates = GetMainAI().GetNeighbours_Internal(landOnly);
+  std::erase_if(candidates, [&](const Nation* other) {
+    return Shares(ContractKind::Alliance, *other) || Shares(ContractKind::War, *other) ||
            nation.HasLocalAim<LocalAimImproveRelation>(*other);
   });
   const auto relation = [&](const Nation& other) { return World().Relations().GetRelation(nation, other); };

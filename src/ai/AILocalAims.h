@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ai/AIAbstract.h"
+#include "rules/diplomacy/ContractTemplate.h"
 
 namespace hexfront {
 
@@ -22,8 +23,7 @@ private:
   Nation* ChooseThreat() const;
   Nation* ChooseFriend(bool landOnly) const;
   Nation* FindStrongestToCourt(const std::vector<Nation*>& candidates) const;
-  // Not allied, and within the reach that was drawn.
-  bool IsCandidate(Nation& neighbour, bool landOnly) const;
+  bool Shares(ContractKind kind, const Nation& other) const;
 };
 
 }  // namespace hexfront

@@ -64,6 +64,18 @@ void AIMain::DoNextRound() {
   }
 }
 
+void AIMain::SetArmyAtRest(bool atRest) {
+  armyAtRest = atRest;
+  countStamp.reset();
+}
+
+int AIMain::CountArmyOrg() {
+  const WorldController& world = nation.World();
+  if (!armyAtRest || countStamp != world.DirtyStamp()) countedArmyOrg = world.GetTotalArmyOrg(nation);
+  countStamp = world.DirtyStamp();
+  return countedArmyOrg;
+}
+
 bool AIMain::KnowsExactly(const Nation& other) const {
   return &other == &nation || nation.Diplomacy.HasActive<ContractAlliance>(nation, other);
 }
@@ -73,7 +85,7 @@ float AIMain::DrawNoise() const {
 }
 
 int AIMain::GuessArmyOrg(const Nation& of) const {
-  const int organisation = World().GetTotalArmyOrg(of);
+  const int organisation = of.AI().CountArmyOrg();
   return KnowsExactly(of) ? organisation : TruncateToInt(DrawNoise() * static_cast<float>(organisation));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ai/AIAbstract.h"
 #include "ai/MapAnalysis.h"
@@ -37,6 +39,10 @@ public:
   // The war score, from -100 to 100; 0 without a war.
   int GetWarpoints(const Nation& against) const;
 
+  // While the other computer players take their turns, nothing but a contract can change this nation's army, and
+  // that marks the world dirty. Told so, it counts its army once for all who ask.
+  void SetArmyAtRest(bool atRest);
+
   AILocalAims& LocalAims() const { return *localAims; }
   AIProduction& Production() const { return *production; }
   AIIndustry& Industry() const { return *industry; }
@@ -51,8 +57,13 @@ public:
   bool Char_ArmyType_Motorized;
 
 private:
+  int CountArmyOrg();
   bool KnowsExactly(const Nation& other) const;
   float DrawNoise() const;
+
+  bool armyAtRest = false;
+  int countedArmyOrg = 0;
+  std::optional<std::uint64_t> countStamp;
 
   std::unique_ptr<AILocalAims> localAims;
   std::unique_ptr<AIProduction> production;

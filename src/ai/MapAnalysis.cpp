@@ -69,33 +69,34 @@ const OrderedSet<Province*>& MapAnalysis::Controlled() const {
   return viewer.World().GetControlledProvinces_Internal(viewer);
 }
 
-const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
-  return GetNeighbourhood().All;
-}
-
-const OrderedSet<Nation*>& MapAnalysis::LandNeighbours() {
-  return GetNeighbourhood().ByLand;
-}
-
-const MapAnalysis::Neighbourhood& MapAnalysis::GetNeighbourhood() {
-  auto& [all, byLand] = neighbours.Value;
-  if (!Renew(neighbours)) return neighbours.Value;
-
-  byLand.Clear();
+const std::vector<Nation*>& MapAnalysis::LandNeighbours() {
+  std::vector<Nation*>& found = landNeighbours.Value;
+  if (!Renew(landNeighbours)) return found;
+  found.clear();
   for (const Province* province : Controlled()) {
     for (const Province* neighbour : province->Neighbours) {
       Nation* controller = neighbour->ControlledBy();
-      if (controller && controller != &viewer) byLand.Add(controller);
+      if (controller && controller != &viewer && !Contains(found, controller)) found.push_back(controller);
     }
   }
-  all = byLand.Items();
-  if (!HasBeaches()) return neighbours.Value;
+  return found;
+}
 
+const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
+  std::vector<Nation*>& found = neighbours.Value;
+  if (!Renew(neighbours)) return found;
+  const std::vector<Nation*>& byLand = LandNeighbours();
+  found = byLand;
+  if (!HasBeaches()) return found;
   const std::vector<Ocean>& oceans = GetCoast().Oceans;
   for (Nation* other : viewer.World().Nations()) {
-    if (other != &viewer && other->AI().Reaches(oceans) && !byLand.Contains(other)) all.push_back(other);
+    if (other != &viewer && other->AI().Reaches(oceans) && !Contains(byLand, other)) found.push_back(other);
   }
-  return neighbours.Value;
+  return found;
+}
+
+const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal(bool landOnly) {
+  return landOnly && !LandNeighbours().empty() ? LandNeighbours() : GetNeighbours_Internal();
 }
 
 const std::vector<Province*>& MapAnalysis::GetControlledBorderProvinces_Internal(bool includeBeaches) {
@@ -150,12 +151,13 @@ const std::vector<Province*>& MapAnalysis::GetProvincesFromWholeBeaches_Internal
 }
 
 const MapAnalysis::Coast& MapAnalysis::GetCoast() {
-  if (Renew(coast)) SurveyCoast();
+  if (Renew(coast) && coast.Value.Land != Controlled().Items()) SurveyCoast();
   return coast.Value;
 }
 
 void MapAnalysis::SurveyCoast() {
-  auto& [segments, representatives, oceans] = coast.Value;
+  auto& [segments, representatives, oceans, land] = coast.Value;
+  land = Controlled().Items();
   segments.clear();
   representatives.clear();
   oceans.clear();

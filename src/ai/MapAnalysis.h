@@ -17,7 +17,9 @@ public:
 
   // The nations next to it by land, then those that it reaches by sea.
   const std::vector<Nation*>& GetNeighbours_Internal();
-  const OrderedSet<Nation*>& LandNeighbours();
+  const std::vector<Nation*>& LandNeighbours();
+  // With `landOnly` its land neighbours alone, unless it has none.
+  const std::vector<Nation*>& GetNeighbours_Internal(bool landOnly);
 
   const std::vector<Province*>& GetControlledBorderProvinces_Internal(bool includeBeaches);
   std::vector<Province*> GetControlledBorderProvincesTo(const Nation& to, bool includeBeaches);
@@ -40,21 +42,18 @@ private:
     T Value{};
     std::uint64_t Stamp = 0;
   };
-  struct Neighbourhood {
-    std::vector<Nation*> All;
-    OrderedSet<Nation*> ByLand;
-  };
   struct Coast {
     std::vector<OrderedSet<Province*>> Segments;
     std::vector<Province*> Representatives;
     // The bodies of water that the representatives touch.
     std::vector<Ocean> Oceans;
+    // The controlled provinces at the time of the survey, which is all that it depends on.
+    std::vector<Province*> Land;
   };
 
   // Tells whether the cache must be refilled, and counts it as fresh from then on.
   template <typename T>
   bool Renew(Cached<T>& cache) const;
-  const Neighbourhood& GetNeighbourhood();
   const Coast& GetCoast();
   void SurveyCoast();
   // Whether its coast lies on one of these bodies of water.
@@ -62,7 +61,8 @@ private:
   const OrderedSet<Province*>& Controlled() const;
 
   Nation& viewer;
-  Cached<Neighbourhood> neighbours;
+  Cached<std::vector<Nation*>> neighbours;
+  Cached<std::vector<Nation*>> landNeighbours;
   Cached<std::vector<Province*>> controlledBorderProvinces;
   Cached<std::vector<Province*>> controlledBorderProvincesWithBeaches;
   Cached<Coast> coast;

@@ -30,6 +30,20 @@ TEST(AIMain, KnowsItsAlliesArmiesAndGuessesEachOtherOneAnew) {
   EXPECT_FLOAT_EQ(ai.GuessArmySupplyUsageAlliance(game['C']), 8);
 }
 
+TEST(AIMain, AnArmyAtRestIsCountedAgainWhenAContractChangesIt) {
+  DiplomacyWorld game({"AB"});
+  ContractGeneral& alliance = game.Sign(ContractKind::Alliance, 'A', 'B');
+  game.AddArmy('A', game.At(1), 10);
+  AIMain& ai = game['A'].AI();
+  ai.SetArmyAtRest(true);
+  EXPECT_EQ(ai.GuessArmyOrg(game['A']), 10);
+  game.Of('B').Cancel(alliance);
+  EXPECT_EQ(ai.GuessArmyOrg(game['A']), 0);
+  ai.SetArmyAtRest(false);
+  game.AddArmy('A', game.At(0), 7);
+  EXPECT_EQ(ai.GuessArmyOrg(game['A']), 7);
+}
+
 TEST(AIMain, WarpointsAreTheNetShareOfTheLosersLand) {
   DiplomacyWorld game({"AAAABBB"});
   game.Occupy('A', {4});

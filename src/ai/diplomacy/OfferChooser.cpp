@@ -64,9 +64,8 @@ OfferChooser::OfferChooser(Nation& nation, SendQueue& queue)
       ownStrength(nation.AI().GuessArmyOrgAlliance(nation)) {}
 
 void OfferChooser::EnqueueContracts() {
-  AIMain& ai = nation.AI();
-  const bool landOnly = random.Value() <= ChanceOfLandPartnersOnly && !ai.LandNeighbours().empty();
-  const std::vector<Nation*>& partners = landOnly ? ai.LandNeighbours().Items() : ai.GetNeighbours_Internal();
+  const bool landOnly = random.Value() <= ChanceOfLandPartnersOnly;
+  const std::vector<Nation*>& partners = nation.AI().GetNeighbours_Internal(landOnly);
 
   OfferGifts();
   if (!character.IsNeutralState && ownStrength > 0) DeclareWars();

@@ -47,7 +47,9 @@ ContractGeneral::ContractGeneral(WorldController& world, ContractKind kind)
       NotDeniable(world.Data().Template(kind).NotDeniable),
       kind(kind),
       definition(world.Data().Template(kind)),
-      world(world) {}
+      world(world) {
+  members.reserve(2);
+}
 
 ContractGeneral& ContractGeneral::Create(WorldController& world, ContractKind kind) {
   return world.AddContract(Make(world, kind));

@@ -36,6 +36,10 @@ bool IsRival(const DiplomaticMessage& request, const ContractGeneral& singleton)
 Diplomacy::Diplomacy(Nation& nation)
     : Aggressiveness(nation.World().Data().TemplateNation.Aggressiveness), nation(nation) {}
 
+std::vector<Diplomacy::Message> Diplomacy::GetOpenRequests() const {
+  return OpenRequests(incomingMessages, [](const DiplomaticMessage&) { return true; });
+}
+
 Diplomacy::Message Diplomacy::Send(ContractKind kind, Nation& receiver) {
   return Offer(ContractGeneral::Create(nation.World(), kind), receiver);
 }

@@ -29,9 +29,11 @@ public:
 
   // The contracts that it is a member of, its own open offers included.
   const std::vector<ContractGeneral*>& CurrentContracts() const { return currentContracts; }
-  // Oldest first. Answering a message changes these lists, so walk a copy.
+  // Oldest first.
   const std::vector<Message>& IncomingMessages() const { return incomingMessages; }
   const std::vector<Message>& OutgoingMessages() const { return outgoingMessages; }
+  // The requests that await its answer. Answering one can settle others, so ask each again when its turn comes.
+  std::vector<Message> GetOpenRequests() const;
 
   // Both return the offer.
   Message Send(ContractKind kind, Nation& receiver);
@@ -160,7 +162,7 @@ private:
   // The offers and invitations in both boxes.
   PerKind<std::vector<const DiplomaticMessage*>> requestsByKind;
   // How many active contracts it shares with each nation, itself included, by that nation's index.
-  PerKind<std::vector<short>> activeWith;
+  std::vector<PerKind<short>> activeWith;
 };
 
 }  // namespace hexfront

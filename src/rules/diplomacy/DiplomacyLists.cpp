@@ -28,9 +28,9 @@ void Diplomacy::Unlist(ContractGeneral& contract) {
 }
 
 void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {
-  std::vector<short>& counts = activeWith[static_cast<int>(kind)];
-  counts.resize(nation.World().CountNationsEver());
-  counts[other.Index()] = static_cast<short>(counts[other.Index()] + change);
+  if (other.Index() >= Count(activeWith)) activeWith.resize(nation.World().CountNationsEver());
+  short& count = activeWith[other.Index()][static_cast<int>(kind)];
+  count = static_cast<short>(count + change);
 }
 
 Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
@@ -76,9 +76,8 @@ std::vector<ContractGeneral*> Diplomacy::GetAllSentContracts() const {
 
 bool Diplomacy::HasActive(ContractKind kind, const Nation& a, const Nation& b) const {
   if (&a == &nation || &b == &nation) {
-    const std::vector<short>& counts = activeWith[static_cast<int>(kind)];
     const int other = (&a == &nation ? b : a).Index();
-    return other < Count(counts) && counts[other] > 0;
+    return other < Count(activeWith) && activeWith[other][static_cast<int>(kind)] > 0;
   }
   return std::ranges::any_of(ContractsOf(kind), [&](const ContractGeneral* contract) {
     return contract->HasMember(a) && contract->HasMember(b);

@@ -29,9 +29,14 @@ void RefuseOpenRequests(WorldController& world) {
 template <typename Step>
 void ForEachComputerPlayer(WorldController& world, Step step) {
   if (!world.Settings().AI_Enabled) return;
+  for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(true);
   for (const Nation* nation : world.Nations()) {
-    if (!nation->IsPlayers()) step(nation->AI());
+    if (nation->IsPlayers()) continue;
+    nation->AI().SetArmyAtRest(false);
+    step(nation->AI());
+    nation->AI().SetArmyAtRest(true);
   }
+  for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(false);
 }
 
 void SettleFights(MilitaryController& military) {
