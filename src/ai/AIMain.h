@@ -39,8 +39,8 @@ public:
   // The war score, from -100 to 100; 0 without a war.
   int GetWarpoints(const Nation& against) const;
 
-  // While the other computer players take their turns, nothing but a contract can change this nation's army, and
-  // that marks the world dirty. Told so, it counts its army once for all who ask.
+  // While the other computer players take their turns, nothing but a contract can change this nation's army,
+  // and that marks the world dirty. Told so, it counts its army once for all who ask.
   void SetArmyAtRest(bool atRest);
 
   AILocalAims& LocalAims() const { return *localAims; }

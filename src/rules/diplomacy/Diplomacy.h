@@ -32,7 +32,8 @@ public:
   // Oldest first.
   const std::vector<Message>& IncomingMessages() const { return incomingMessages; }
   const std::vector<Message>& OutgoingMessages() const { return outgoingMessages; }
-  // The requests that await its answer. Answering one can settle others, so ask each again when its turn comes.
+  // The requests that await its answer. Answering one can settle others, so ask each again when its turn
+  // comes.
   std::vector<Message> GetOpenRequests() const;
 
   // Both return the offer.
