@@ -78,11 +78,6 @@ int Province::CountCorpsOf(const Nation& owner) const {
   return CountIf(corpsHere, [&](const Corps& corps) { return &corps.OwnedBy() == &owner; });
 }
 
-int Province::CountCorpsNotInBattleOf(const Nation& owner) const {
-  return CountIf(corpsHere,
-                 [&](const Corps& corps) { return &corps.OwnedBy() == &owner && !corps.IsInBattle(); });
-}
-
 int Province::CountStandingCorpsNotInBattleOf(const Nation& owner) const {
   return CountIf(corpsHere, [&](const Corps& corps) {
     return &corps.OwnedBy() == &owner && !corps.IsInBattle() && !corps.HasMoveOrder();

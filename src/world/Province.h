@@ -54,7 +54,6 @@ public:
   const std::vector<Corps*>& GetCorps() const { return corpsHere; }
   int CountCorps() const { return static_cast<int>(corpsHere.size()); }
   int CountCorpsOf(const Nation& owner) const;
-  int CountCorpsNotInBattleOf(const Nation& owner) const;
   int CountStandingCorpsNotInBattleOf(const Nation& owner) const;
   int CountStandingCorps() const;
   int CountCorpsInBattle() const;

@@ -29,7 +29,7 @@ public:
   void DoAction(Corps& sender);
 
   bool DestroyNeeded() const;
-  // Lets every corps leave and ends the map effects.
+  // Lets every corps leave.
   void DestroySelf();
   void CreateParticleEmitters() const;
 
