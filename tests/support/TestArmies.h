@@ -23,11 +23,12 @@ inline GameData ArmyData() {
   GameData data = QuietData();
   data.Divisions.clear();
   for (const std::string name : {"Rifles", "Tanks", "Border Guards"}) {
-    data.Divisions.push_back({.Buildable = {.BuildName = name, .CostsManpower = 7},
-                              .UsesOil = name == "Tanks",
-                              .HardTarget = name == "Tanks",
-                              .Start = Values,
-                              .End = Values});
+    data.Divisions.push_back(
+        {.Buildable = {.BuildName = name, .Sprite = "art/divisions/infantry", .CostsManpower = 7},
+         .UsesOil = name == "Tanks",
+         .HardTarget = name == "Tanks",
+         .Start = Values,
+         .End = Values});
   }
   data.DivBorderGuard = "Border Guards";
   return data;

@@ -58,13 +58,9 @@ void Can_Game_UI_Code::UpdateBadges() {
   Get("research-badge").SetActive(LacksResearchMoney(game.PlayedNation()));
 }
 
-void Can_Game_UI_Code::OnFirstFrame() {
-  nationPanel.Show(game.PlayedNation());
-}
-
 void Can_Game_UI_Code::OnLateFrame() {
   UpdateRoundPanel();
-  UpdateMenuButtons();
+  UpdateMenuButton();
 }
 
 void Can_Game_UI_Code::BindButtons() {
@@ -87,10 +83,9 @@ void Can_Game_UI_Code::UpdateRoundPanel() {
   textRound.SetText(fmt::format("Round {}", game.World().Round));
 }
 
-void Can_Game_UI_Code::UpdateMenuButtons() {
+void Can_Game_UI_Code::UpdateMenuButton() {
   const bool unlocked = mapmodePanel.IsActive() && !game.Popups().HasActivePopups();
   if (!unlocked) controlmenu.Hide();
-  for (Widget* button : dock.ShownChildren()) button->As<Button>().SetInteractable(unlocked);
 
   Button& menuButton = nationPanel.MenuButton();
   menuButton.SetInteractable(unlocked);

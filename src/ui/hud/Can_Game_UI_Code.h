@@ -41,11 +41,10 @@ public:
   void Btn_Diplomacy_Click(Nation* preselected);
 
 private:
-  void OnFirstFrame() override;
   void OnLateFrame() override;
   void BindButtons();
   void UpdateRoundPanel();
-  void UpdateMenuButtons();
+  void UpdateMenuButton();
 
   void Btn_Menu_Click();
   void Btn_Industry_Click();

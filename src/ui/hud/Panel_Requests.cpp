@@ -34,7 +34,10 @@ void Panel_Requests::CreateEntry(Division& placable) {
 }
 
 void Panel_Requests::CreateEntry(const Message& message) {
-  CreateEntry().LinkMessage(message);
+  RequestEntry& entry = CreateEntry();
+  entry.LinkMessage(message);
+  // An offer lapses with the round, so it must not go unseen below a long run of divisions.
+  entry.CallNextFrame([this, &entry] { list.ScrollIntoView(entry.Bounds()); });
 }
 
 RequestEntry* Panel_Requests::GetRequestByText(std::string_view text) const {

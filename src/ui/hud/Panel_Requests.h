@@ -40,7 +40,7 @@ private:
   std::vector<RequestEntry*> Entries() const;
 
   Game& game;
-  Widget& list = Get("requests");
+  ScrollArea& list = Get<ScrollArea>("requests");
 };
 
 }  // namespace hexfront

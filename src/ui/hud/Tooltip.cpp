@@ -6,6 +6,7 @@ namespace hexfront {
 namespace {
 
 constexpr float FadePerSecond = 2;
+constexpr std::string_view ParagraphBreak = "\n\n";
 
 }  // namespace
 
@@ -16,12 +17,23 @@ Tooltip::Tooltip(Interface& interface, const std::string& text, const Rect& area
   SetSize(area.Size());
   ApplyAlpha();
 
-  const bool isHelp = seconds == UntilClicked;
-  Get("help-page").SetActive(isHelp);
-  Get<Label>(isHelp ? "help-text" : "brief").SetText(text);
-
   Content().As<Button>().Clicked = [this] { FadeOut(); };
-  if (!isHelp) CallAfter(seconds, [this] { FadeOut(); });
+
+  if (seconds == UntilClicked) {
+    ShowPage(text);
+  } else {
+    Get<Label>("brief").SetText(text);
+    CallAfter(seconds, [this] { FadeOut(); });
+  }
+}
+
+void Tooltip::ShowPage(std::string_view text) {
+  if (const std::size_t titleEnd = text.find(ParagraphBreak); titleEnd != std::string_view::npos) {
+    Get<Label>("help-title").SetText(text.substr(0, titleEnd));
+    text.remove_prefix(titleEnd + ParagraphBreak.size());
+  }
+  Get<Label>("help-text").SetText(text);
+  Get("help-page").SetActive(true);
 }
 
 void Tooltip::OnFrame(float frameTime) {

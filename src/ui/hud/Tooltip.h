@@ -9,6 +9,7 @@ namespace hexfront {
 // A text that fades in over everything else, and fades out and destroys itself after its time or at a tap.
 class Tooltip : public View {
 public:
+  // Such a tooltip is a page of help, and its first paragraph is its title.
   static constexpr float UntilClicked = -1;
 
   // The ground is never more opaque than maxAlpha, while the text always becomes solid.
@@ -18,6 +19,7 @@ public:
 
 private:
   void OnFrame(float frameTime) override;
+  void ShowPage(std::string_view text);
   void ApplyAlpha();
 
   Widget& ground = Get("ground");

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "screens/TestGame.h"
+#include "support/TestArmies.h"
+#include "ui/hud/Can_Game_UI_Code.h"
+#include "ui/hud/Panel_Corps_Code.h"
+#include "ui/hud/Panel_Sidemenu_Code.h"
+
+namespace hexfront {
+namespace {
+
+using testing::ElementsAre;
+
+// The first province holds three of the player's corps, of 3, 1 and 1 divisions, and one of an ally.
+class Sidemenu : public testing::Test {
+protected:
+  Sidemenu() {
+    world.PlayAs('A');
+    world.Sign(ContractKind::Alliance, 'A', 'C');
+    world.AddCorps('A', world.At(0), 3, "Tanks");
+    world.AddCorps('A', world.At(0));
+    world.AddCorps('A', world.At(0));
+    world.AddCorps('C', world.At(0));
+    world.AddCorps('A', world.At(5));
+    world.AddCorps('B', world.At(3));
+    game.Play(world);
+    game.TapProvince(game.At(0));
+  }
+
+  Corps& CorpsAt(int column, int index = 0) { return *game.At(column).GetCorps().at(index); }
+  std::size_t CountRows() { return game.Find("corps-list").ShownChildren().size(); }
+  std::size_t CountSelected() { return game.World().Player().GetSelectedCorps().size(); }
+
+  std::vector<std::string> Buttons() {
+    std::vector<std::string> texts;
+    for (const char* id : {"select-all", "split", "unite", "suspend"}) {
+      if (game.IsShown(id)) texts.push_back(game.TextOf(id));
+    }
+    return texts;
+  }
+
+  TestWorld world{{"AAABC~"}, ArmyData()};
+  TestGame game;
+};
+
+TEST_F(Sidemenu, TheButtonsFollowTheSelection) {
+  EXPECT_EQ(CountRows(), 3u);
+  EXPECT_THAT(game.Texts("corps-list/0"),
+              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "Tanks · Tanks · Tanks"));
+  EXPECT_THAT(Buttons(), ElementsAre("Select All"));
+  game.Tap("corps-list/0");
+  EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Split", "Suspend"));
+  game.Tap("corps-list/1");
+  EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Unite", "Suspend"));
+  game.Tap("corps-list/0");
+  EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Suspend"));
+  game.Tap("select-all");
+  EXPECT_EQ(CountSelected(), 0u);
+  game.Tap("select-all");
+  EXPECT_EQ(CountSelected(), 3u);
+
+  game.TapProvince(game.At(2));
+  EXPECT_EQ(game.TextOf("corps-list/2/state"), "Moving");
+  EXPECT_THAT(Buttons(), ElementsAre("Select All"));
+}
+
+TEST_F(Sidemenu, UnitesAndSuspendsTheSelectedCorps) {
+  game.Tap("corps-list/1");
+  game.Tap("corps-list/2");
+  game.Tap("unite");
+  EXPECT_EQ(CountRows(), 2u);
+  EXPECT_EQ(game.TextOf("corps-list/1/count"), "2 Divisions");
+
+  game.World().Player().DeselectCorps();
+  game.Tap("corps-list/0");
+  game.Tap("suspend");
+  game.Tap("no");
+  EXPECT_EQ(CountRows(), 2u);
+  game.Tap("suspend");
+  game.Tap("yes");
+  EXPECT_EQ(CountRows(), 1u);
+  EXPECT_EQ(game.TextOf("stock-manpower/amount"), "21.0");
+}
+
+TEST_F(Sidemenu, AutoSelectActsWhenTheTabOpensButNotAfterARound) {
+  game.Tap("auto-select");
+  game.PlayRound();
+  game.DismissPopups();
+  EXPECT_EQ(CountSelected(), 0u);
+  game.Tap("province-tab");
+  game.Tap("corps-tab");
+  game.Tap("corps-tab");
+  EXPECT_EQ(CountSelected(), 3u);
+  game.Tap("province-tab");
+  EXPECT_EQ(CountSelected(), 0u);
+}
+
+TEST_F(Sidemenu, ARowTellsTheStateOfItsCorps) {
+  const auto state = [&] {
+    game->Hud().Sidemenu().CorpsTab().UpdateData();
+    return game.TextOf("corps-list/0/state");
+  };
+  StartBattle(CorpsAt(3), CorpsAt(0));
+  EXPECT_EQ(state(), "Fighting (as defender)");
+  StartBattle(CorpsAt(0), CorpsAt(3));
+  EXPECT_EQ(state(), "Fighting (as attacker)");
+  CorpsAt(0).Surrendered = true;
+  EXPECT_EQ(state(), "Surrendered");
+}
+
+TEST_F(Sidemenu, OffersOnlyWhatTheProvinceAllows) {
+  game.TapProvince(game.At(5));
+  game.Tap("province-tab");
+  EXPECT_TRUE(game.IsShown("corps-list"));
+
+  game.At(1).GetResource(ResourceKind::Oil).Amount = 2.25f;
+  game.At(1).GetResource(ResourceKind::Oil).ProductionPerRound = 0.5f;
+  game.TapProvince(game.At(1));
+  game.Tap("corps-tab");
+  EXPECT_THAT(game.Texts("province-oil"), ElementsAre("Oil", "0.5", "(2.3)"));
+  EXPECT_TRUE(game.IsShown("build"));
+
+  game.World().SetProvinceController(game.At(2), &game['B']);
+  game.World().SetProvinceController(game.At(3), &game['A']);
+  for (const int column : {2, 3}) {
+    game.TapProvince(game.At(column));
+    EXPECT_TRUE(game.IsShown("owner") && !game.IsShown("build")) << column;
+  }
+}
+
+}  // namespace
+}  // namespace hexfront
