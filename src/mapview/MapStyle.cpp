@@ -162,7 +162,7 @@ private:
 MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
   const XmlDocument document(file);
   const XmlElement root = document.Root("mapview");
-  root.AllowAttributes({"startSize", "backdrop"});
+  root.AllowAttributes({"startSize", "ambientLight", "backdrop"});
   root.AllowChildren({"tooltips", "terrains", "standard", "strips", "shadow", "border", "selection",
                       "resources", "armySymbol", "waypoint", "waypointArrow", "battleArrow", "surrender",
                       "death", "missileMarker", "landBattle", "seaBattle", "missileStrike"});
@@ -176,6 +176,7 @@ MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
           .TooltipDiplomacy = tooltips.Text("diplomacy"),
           .TooltipICBM = tooltips.Text("icbm"),
           .TooltipPlacing = tooltips.Text("placing"),
+          .AmbientLight = root.Float("ambientLight", 0, 1),
           .Backdrop = read.Image(root, "backdrop"),
           .Terrains = read.Terrains(root.Child("terrains")),
           .StandardSprite = read.SpritePair(root.Child("standard")),

@@ -101,6 +101,7 @@ struct MapStyle {
   std::string TooltipICBM;
   std::string TooltipPlacing;
 
+  float AmbientLight = 0;
   const Picture* Backdrop = nullptr;
   std::array<TerrainStyle, TerrainKindCount> Terrains;
   ByScaleLevel<MapPicture> StandardSprite;

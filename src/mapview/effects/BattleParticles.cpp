@@ -37,14 +37,14 @@ BattleParticles::BattleParticles(const Province& source, const Province* target,
 
 void BattleParticles::UpdateX(float tickTime, Random& random) {
   arrowOpacity.Advance(ArrowPulsePerSecond * tickTime);
-  if (!active) return;
+  if (!IsActive()) return;
   particles.Advance(tickTime);
   Flicker(tickTime, random);
 }
 
 void BattleParticles::Draw(const MapPainter& painter, const MapStyle& style, EffectLayer layer) const {
-  if (active) particles.Draw(painter, layer);
-  if (layer != EffectLayer::Air || !target) return;
+  if (IsActive()) particles.Draw(painter, layer);
+  if (layer != EffectLayer::Air || !target || appearance == Appearance::Hidden) return;
   const Vec2 halfway = Lerp(source->Position, target->Position, 0.5f);
   // Across the seam of a wrapping map, halfway would be far from either side.
   if (!painter.Sees(halfway, CellWidth) || !AreWithin(source->Position, halfway, CellWidth)) return;

@@ -13,12 +13,13 @@ struct MapStyle;
 // their target.
 class BattleParticles {
 public:
+  enum class Appearance { Hidden, ArrowOnly, Whole };
+
   BattleParticles(const Province& source, const Province* target, const MapStyle& style, Random& random);
 
   const Province& GetSource() const { return *source; }
-  // Switches the light and the particles. The arrow stays.
-  void SetActive(bool value) { active = value; }
-  bool IsActive() const { return active; }
+  void SetAppearance(Appearance value) { appearance = value; }
+  bool IsActive() const { return appearance == Appearance::Whole; }
 
   void UpdateX(float tickTime, Random& random);
   void Draw(const MapPainter& painter, const MapStyle& style, EffectLayer layer) const;
@@ -34,7 +35,7 @@ private:
   Pulse flicker;  // As a share of its peak.
   float maxIntensity = 0;
   float darkTimeLeft;
-  bool active = true;
+  Appearance appearance = Appearance::Whole;
 };
 
 }  // namespace hexfront

@@ -36,7 +36,8 @@ void MapEffects::ManageEmitters(const ProvinceViews& provinces) {
   OrderedSet<const Province*> seen;
   for (BattleEffect& battle : battles) {
     const Province& source = battle.Emitter.GetSource();
-    battle.Emitter.SetActive(seen.Add(&source) && !provinces[source].Fogged);
+    using enum BattleParticles::Appearance;
+    battle.Emitter.SetAppearance(provinces[source].Fogged ? Hidden : seen.Add(&source) ? Whole : ArrowOnly);
   }
 }
 

@@ -16,7 +16,7 @@ constexpr float ProvinceReach = 0.65f;
 constexpr float DecorationsAppear = 55;
 constexpr float DecorationsWhole = 75;
 // Further out than this, lines keep their width in pixels, so that they never thin away.
-constexpr float ThinnestLinesAt = 60;
+constexpr float ThinnestLinesAt = 65;
 
 constexpr float IconSpacing = 0.08f;
 // For one to five icons, in steps of the spacing.
@@ -56,9 +56,13 @@ void GroundPainter::Paint() const {
   }
 }
 
+Color GroundPainter::TintOf(const ProvinceView& view) const {
+  return view.Record->IsWater() ? view.CurrentColor() : Lerp(view.CurrentColor(), colors::White, style.AmbientLight);
+}
+
 void GroundPainter::PaintTerrain(const std::vector<const ProvinceView*>& views) const {
   for (const ProvinceView* view : views) {
-    painter.Draw(provinces.GetSprite(*view), view->Position, view->CurrentColor());
+    painter.Draw(provinces.GetSprite(*view), view->Position, TintOf(*view));
   }
 }
 
@@ -81,7 +85,7 @@ void GroundPainter::PaintDecorations(const std::vector<const ProvinceView*>& vie
   for (const ProvinceView* view : views) {
     for (const Decoration& decoration : view->Decorations) {
       painter.Draw(*decoration.Sprite, view->Position + decoration.Offset,
-                   view->CurrentColor().WithAlpha(std::min(opacity, 1.0f)), decoration.Stretch);
+                   TintOf(*view).WithAlpha(std::min(opacity, 1.0f)), decoration.Stretch);
     }
   }
 }
@@ -89,14 +93,14 @@ void GroundPainter::PaintDecorations(const std::vector<const ProvinceView*>& vie
 void GroundPainter::PaintStrips() const {
   for (const ProvinceView* view : land) {
     if (view->Strips)
-      painter.Draw(style.StripsSprite[view->Record->ScaleLevel], view->Position, *view->Strips);
+      painter.Draw(style.StripsSprite[view->Record->ScaleLevel], view->Position, view->UnderFog(*view->Strips));
   }
 }
 
 void GroundPainter::PaintBorders(bool coasts) const {
   for (const ProvinceView* view : land) {
     for (const BorderSegment& segment : view->Borders) {
-      if (segment.IsCoast == coasts) PaintSegment(style.BorderSprite, *view, segment);
+      if (segment.IsCoast == coasts) PaintSegment(style.BorderSprite, *view, segment, view->UnderFog(segment.Tint));
     }
   }
 }
@@ -106,14 +110,14 @@ void GroundPainter::PaintSelection() const {
   const Province* selected = provinces.Selected();
   if (!selected) return;
   for (const BorderSegment& segment : GetOutline(*selected)) {
-    PaintSegment(style.SelectionSprite, provinces[*selected], segment);
+    PaintSegment(style.SelectionSprite, provinces[*selected], segment, colors::White);
   }
 }
 
 void GroundPainter::PaintSegment(const MapPicture& sprite, const ProvinceView& view,
-                                 const BorderSegment& segment) const {
+                                 const BorderSegment& segment, Color tint) const {
   const float width = std::max(1.0f, ThinnestLinesAt / painter.PixelsPerUnit());
-  painter.DrawTurned(sprite, view.Position + segment.Offset, segment.Direction, segment.Tint,
+  painter.DrawTurned(sprite, view.Position + segment.Offset, segment.Direction, tint,
                      {width, segment.Length});
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/Color.h"
+
 namespace hexfront {
 
 class MapPainter;
@@ -19,13 +21,14 @@ public:
   void Paint() const;
 
 private:
+  Color TintOf(const ProvinceView& view) const;
   void PaintTerrain(const std::vector<const ProvinceView*>& views) const;
   void PaintShadows() const;
   void PaintDecorations(const std::vector<const ProvinceView*>& views) const;
   void PaintStrips() const;
   void PaintBorders(bool coasts) const;
   void PaintSelection() const;
-  void PaintSegment(const MapPicture& sprite, const ProvinceView& view, const BorderSegment& segment) const;
+  void PaintSegment(const MapPicture& sprite, const ProvinceView& view, const BorderSegment& segment, Color tint) const;
   void PaintResourceIcons(const ProvinceView& view) const;
 
   const MapPainter& painter;

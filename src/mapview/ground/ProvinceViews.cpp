@@ -63,7 +63,7 @@ void ProvinceViews::SetColor(const Province& province, Color color) {
 
 void ProvinceViews::UpdateColor(const Province& province) {
   const Color color = province.OwnedBy() ? province.OwnedBy()->NationColor : colors::White;
-  SetColor(province, ViewOf(province).Fogged ? color * ProvinceView::FogShade : color);
+  SetColor(province, ViewOf(province).UnderFog(color));
 }
 
 void ProvinceViews::SetFogged(const Province& province, bool fogged) {

@@ -17,6 +17,7 @@ struct ProvinceView {
 
   // The base colour, darkened by the selection.
   Color CurrentColor() const { return (BaseColor * ColorChanger).WithAlpha(1); }
+  Color UnderFog(Color color) const { return Fogged ? (color * FogShade).WithAlpha(color.a) : color; }
 
   Vec2 Position;
   Province* Record = nullptr;

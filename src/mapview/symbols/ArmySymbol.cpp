@@ -17,7 +17,7 @@ constexpr float DigitsInPicture = 10;
 // Longer numbers shrink to the width of this many digits, which is what the badge holds.
 constexpr float WidestNumber = 1.6f;
 // A colour darker than this would not show on the dark plate.
-constexpr float LeastBrightness = 0.45f;
+constexpr float LeastBrightness = 0.56f;
 
 Color Legible(Color color) {
   const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;

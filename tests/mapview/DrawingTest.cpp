@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include "mapview/Geometry.h"
+#include "mapview/MapTest.h"
+#include "support/TestArmies.h"
+
+namespace hexfront {
+namespace {
+
+class DrawingTest : public MapTest {
+protected:
+  Pixel PixelAt(Vec2 position) {
+    application.Step();
+    return application.Screenshot().At(static_cast<int>(position.x), static_cast<int>(position.y));
+  }
+};
+
+TEST_F(DrawingTest, BordersLieBetweenOwnersAndAlongCoasts) {
+  game['C'].SetColor(1, 1, 0);
+  Show();
+  EXPECT_TRUE(ViewOf(1).Borders.empty());
+  EXPECT_TRUE(ViewOf(9).Borders.empty());
+  EXPECT_EQ(ViewOf(3).Borders.size(), 2);
+  ASSERT_EQ(ViewOf(8).Borders.size(), 1);
+  EXPECT_EQ(ViewOf(8).Borders[0].Tint, (Color{0.66f, 0.66f, 0, 1}));
+
+  const Vec2 edge = Lerp(OnScreen(2), OnScreen(3), 0.5f);
+  EXPECT_LT(PixelAt(edge).g, 20);
+  game->SetProvinceOwner(game.At(3), &game['A']);
+  EXPECT_GT(PixelAt(edge).g, 60);
+}
+
+TEST_F(DrawingTest, AMergedProvinceLosesNoBorderToRounding) {
+  Province& merged = game.At(2);
+  Province& single = game.At(3);
+  merged.ScaleLevel = 1;
+  merged.Neighbours = {&single};
+  for (int row = 1; row < 200; ++row) {
+    merged.Position = CellPosition({row, row}) - Vec2{0, 0.18f};
+    single.Position = CellPosition({row + 1, row});
+    EXPECT_EQ(GetBorderPositions(merged).size(), 2) << row;
+  }
+  EXPECT_EQ(GetOutline(merged).size(), 12);
+  EXPECT_TRUE(Covers(merged, merged.Position + Vec2{-0.45f, -0.2f}));
+  EXPECT_FALSE(Covers(merged, merged.Position + Vec2{-0.3f, 0.2f}));
+}
+
+TEST_F(DrawingTest, DecorationsAreSpreadEvenlyAroundEachCellFromTheTopDown) {
+  const TerrainExtras extras{
+      .MinRadius = 0.1f, .Radius = 0.1f, .Min = 4, .Max = 4, .EvenPlacement = true, .Sprites = {{}}};
+  Random random(1);
+  const auto single = ScatterDecorations(extras, 0, random);
+  ASSERT_EQ(single.size(), 4);
+  EXPECT_NEAR(Distance(single[0].Offset, single[3].Offset), 0.2, 1e-5);
+  EXPECT_GT(single[0].Offset.y, single[3].Offset.y);
+  EXPECT_EQ(ScatterDecorations(extras, 1, random).size(), 12);
+}
+
+TEST_F(DrawingTest, ResourceIconsShowWhatAMissileLeaves) {
+  game.At(3).GetResource(ResourceKind::Industry).Amount = 1;
+  Show();
+  const Pixel bare = PixelAt(OnScreen(3));
+  map->SwitchEcoView(true, &game['A']);
+  EXPECT_EQ(PixelAt(OnScreen(3)), bare);
+  map->SwitchEcoView(false);
+  map->SwitchEcoView(true);
+  EXPECT_NE(PixelAt(OnScreen(3)), bare);
+
+  game['A'].ICBMs = 1;
+  game['A'].ICBMTargets.Add(&game.At(3));
+  game->Military().ExecuteICBMs();
+  Parts().Effects.ClearMissileEffects();
+  EXPECT_EQ(PixelAt(OnScreen(3)), bare);
+}
+
+TEST_F(DrawingTest, TheMainSymbolSumsUpAllCorpsAndOtherNationsLineUpBehindIt) {
+  const std::string rare = game.Data.Divisions.at(1).DivisionName();
+  game.AddCorps('C', game.At(1), 1, rare);
+  WithOrg(game.AddCorps('B', game.At(1), 2), 0);
+  game.AddCorps('A', game.At(1), 3);
+  Show();
+
+  const std::vector<ArmySymbol>& row = Parts().Armies.In(game.At(1));
+  ASSERT_EQ(row.size(), 3);
+  EXPECT_EQ(row[0].IconColor, game['A'].NationColor);
+  EXPECT_TRUE(!row[0].DataVisible && row[0].Offset.x < 0 && row[0].Offset.y > 0);
+  EXPECT_EQ(row[2].IconColor, game['B'].NationColor);
+  EXPECT_EQ(row[2].Divisions, 6);
+  EXPECT_FLOAT_EQ(row[2].Bar, 2.0f / 3);
+}
+
+TEST_F(DrawingTest, CorpsThatMarchedTogetherGlideAsOneForHalfASecond) {
+  for (int i = 0; i < 2; ++i) game.AddCorps('A', game.At(0)).MoveTo(game.At(2));
+  game.AddCorps('C', game.At(6)).MoveTo(game.At(8));
+  Show();
+  game->IsCalculating = true;
+  game.Play();
+  application.Step();
+  EXPECT_EQ(Parts().Armies.Gliders().size(), 1) << "nothing glides in the fog";
+  EXPECT_TRUE(Parts().Armies.In(game.At(1)).empty());
+
+  bool finished = false;
+  map->AnimateCorpsMovements([&] { finished = true; });
+  application.StepFor(0.45f);
+  EXPECT_FALSE(finished);
+  application.StepFor(0.1f);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 2);
+}
+
+TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
+  Corps& attacker = game.AddCorps('A', game.At(2, 1));
+  StartBattle(attacker, game.AddCorps('B', game.At(3, 0)));
+  StartBattle(attacker, game.AddCorps('B', game.At(3, 1)));
+  StartBattle(game.AddCorps('B', game.At(5)), game.AddCorps('C', game.At(6)));
+  Show();
+  std::string burning;
+  for (const auto& battle : Parts().Effects.Battles()) burning += battle.Emitter.IsActive() ? '*' : '.';
+  EXPECT_EQ(burning, "**.*..");
+
+  game->Military().DeleteCorps(attacker);
+  game->Military().DeleteObsoleteBattles();
+  application.StepFor(0.1f);
+  EXPECT_EQ(Parts().Effects.Battles().size(), 2);
+}
+
+TEST_F(DrawingTest, AMapAtRestIsNotRasterisedAgain) {
+  game.AddCorps('A', game.At(0));
+  Show();
+  application.Present();
+  user.FingerDown(OnScreen(1));
+  application.StepFor(0.2f);
+  EXPECT_FALSE(application.Present());
+}
+
+TEST_F(DrawingTest, ShowingAGameDoesNotChangeIt) {
+  const auto play = [&](bool shown) {
+    const auto world = WorldController::SetupWorld(ShippedData(), 7, 14, 14, 6);
+    map = shown ? &application.Root().Create<MapView>(*world, application) : nullptr;
+    if (map) map->GetMainCamera().SetActive(true);
+    for (int round = 0; round < 80; ++round) {
+      world->DoNextRound();
+      if (!map) continue;
+      map->SwitchMapmode(round % 2 ? MapmodeKind::Diplomacy : MapmodeKind::Political, world->Nations()[0]);
+      map->AnimateCorpsMovements([] {});
+      application.Step(0.5f);
+    }
+    if (map) map->DestroyImmediately();
+    EXPECT_FALSE(world->CorpsList().empty());
+    return SavegameText(*world);
+  };
+  EXPECT_TRUE(play(true) == play(false));
+}
+
+}  // namespace
+}  // namespace hexfront

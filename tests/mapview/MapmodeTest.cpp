@@ -1,0 +1,162 @@
+#include "mapview/MapTest.h"
+
+namespace hexfront {
+namespace {
+
+constexpr Color Eligible{0.1f, 0.75f, 0.1f, 1};
+constexpr Color Ineligible{0.2f, 0.2f, 0.2f, 1};
+
+class MapmodeTest : public MapTest {
+protected:
+  // The first row, with '#' for fog.
+  std::string Fog() {
+    map->UpdateCurrentMapmode(&game['A']);
+    std::string fog;
+    for (int column = 0; column < game->Width; ++column) fog += ViewOf(column).Fogged ? '#' : '.';
+    return fog;
+  }
+
+  Division& AddWaitingDivision() {
+    Production& production = game['A'].Production;
+    return *production.PlacableDivisions.emplace_back(production.BuildableDivisions[0]->GetDivision()->Clone());
+  }
+};
+
+TEST_F(MapmodeTest, FogLiftsAroundOwnLandTroopsAndAllies) {
+  game.AddCorps('B', game.At(5));
+  Show();
+  EXPECT_EQ(Fog(), "....##########");
+  EXPECT_EQ(ViewOf(5).BaseColor, (Color{0, 0.275f, 0.55f, 1}));
+  EXPECT_TRUE(Parts().Armies.In(game.At(5)).empty());
+
+  Corps& scout = game.AddCorps('A', game.At(10));
+  EXPECT_EQ(Fog(), "....#####...##");
+  game->Military().DeleteCorps(scout);
+
+  game.Sign(ContractKind::Alliance, 'A', 'B');
+  game.AddCorps('B', game.At(12, 1));
+  EXPECT_EQ(Fog(), ".......#####..");
+  EXPECT_TRUE(ViewOf(13, 1).Fogged) << "an ally's fleet does not report nobody's land";
+  EXPECT_EQ(Parts().Armies.In(game.At(5)).size(), 1);
+
+  map->UpdateCurrentMapmode(nullptr);
+  EXPECT_TRUE(ViewOf(8).Fogged);
+}
+
+TEST_F(MapmodeTest, APoliticalTapSelectsAndOpensTheFittingTab) {
+  game.AddCorps('A', game.At(0));
+  Show();
+  for (const auto& [column, tab] : {std::pair{0, "corps"}, {10, "hidden"}, {1, "province"}}) {
+    Tap(column);
+    EXPECT_EQ(map->SelectedProvince(), &game.At(column));
+    EXPECT_EQ(panels.Sidemenu, tab);
+  }
+  application.StepFor(0.5f);
+  EXPECT_FLOAT_EQ(ViewOf(1).CurrentColor().r, 0.66f);
+  EXPECT_FLOAT_EQ(ViewOf(0).CurrentColor().r, 1);
+
+  user.Click(OnScreen(1));
+  EXPECT_EQ(map->SelectedProvince(), nullptr);
+  EXPECT_EQ(panels.Sidemenu, "hidden");
+}
+
+TEST_F(MapmodeTest, APoliticalTapSendsTheAbleCorpsAndShowsTheirPathBriefly) {
+  game.Sign(ContractKind::War, 'A', 'B');
+  Corps& able = game.AddCorps('A', game.At(0));
+  Corps& beaten = game.AddCorps('A', game.At(0));
+  able.Selected = beaten.Selected = beaten.Surrendered = true;
+  Show();
+  Tap(3);
+
+  EXPECT_TRUE(able.GetMoveTarget() == &game.At(3) && !able.Selected);
+  EXPECT_TRUE(!beaten.HasMoveOrder() && beaten.Selected);
+  ASSERT_EQ(Parts().Paths.Paths().size(), 1);
+  EXPECT_EQ(Parts().Paths.Paths()[0].Marks.size(), 9);
+  EXPECT_EQ(Parts().Paths.Paths()[0].Tint, colors::Red);
+  application.Step(3);
+  EXPECT_TRUE(Parts().Paths.Paths().empty());
+
+  map->CreateWaypoints(able, false);
+  application.Step(3);
+  EXPECT_EQ(Parts().Paths.Paths().size(), 1) << "a selected corps keeps its path";
+  game->Military().DeleteCorps(able);
+  application.Step();
+  EXPECT_TRUE(Parts().Paths.Paths().empty());
+}
+
+TEST_F(MapmodeTest, DiplomacyShowsBlocsAndTheTappedNationsRelations) {
+  game.Sign(ContractKind::Alliance, 'A', 'B');
+  game.Sign(ContractKind::War, 'B', 'C');
+  Show();
+  map->SwitchMapmode(MapmodeKind::Diplomacy, &game['A']);
+  const Color bloc = ViewOf(0).BaseColor;
+  EXPECT_EQ(ViewOf(4).BaseColor, bloc);
+  EXPECT_NE(ViewOf(7).BaseColor, bloc);
+
+  Tap(4);
+  EXPECT_EQ(ViewOf(4).BaseColor, (Color{0, 0.75f, 0, 1}));
+  EXPECT_EQ(ViewOf(0).BaseColor, (Color{0, 0.66f, 0, 1}));
+  EXPECT_EQ(ViewOf(7).BaseColor, (Color{0.75f, 0, 0, 1}));
+  Tap(10);
+  EXPECT_EQ(ViewOf(4).BaseColor, bloc);
+}
+
+TEST_F(MapmodeTest, EachMissileTakesOneNewEnemyProvince) {
+  game['A'].Diplomacy.Send(ContractKind::War, game['B']);
+  game['A'].ICBMs = 2;
+  Show();
+  map->SwitchMapmode(MapmodeKind::ICBM, &game['A']);
+  EXPECT_EQ(ViewOf(4).BaseColor, Eligible);
+  EXPECT_EQ(ViewOf(10).BaseColor, Ineligible);
+  Tap(7);
+  Tap(4);
+  EXPECT_EQ(map->CurrentMapmode(), MapmodeKind::Political);
+
+  map->SwitchMapmode(MapmodeKind::ICBM, &game['A']);
+  Tap(4);
+  EXPECT_FALSE(panels.MissilePanelClosed);
+  Tap(5);
+  EXPECT_TRUE(panels.MissilePanelClosed);
+  EXPECT_EQ(game['A'].ICBMTargets.Items(), (std::vector{&game.At(4), &game.At(5)}));
+  EXPECT_EQ(Parts().Effects.ICBMIcons().size(), 2);
+
+  game.Play();
+  EXPECT_TRUE(Parts().Effects.ICBMIcons().empty());
+  EXPECT_EQ(Parts().Effects.Strikes().size(), 2);
+}
+
+TEST_F(MapmodeTest, DivisionsArePlacedOnceAndOnlyOnFreeOwnLand) {
+  game->SetProvinceController(game.At(2), &game['B']);
+  Division& first = AddWaitingDivision();
+  AddWaitingDivision();
+  AddWaitingDivision();
+  Show();
+
+  ASSERT_TRUE(map->BeginPlacing(first));
+  EXPECT_FALSE(panels.ControlsAvailable);
+  EXPECT_EQ(ViewOf(1).BaseColor, Eligible);
+  EXPECT_EQ(ViewOf(2).BaseColor, Ineligible);
+  Tap(2);
+  Tap(1);
+  EXPECT_EQ(game.At(1).CountCorps(), 1);
+  EXPECT_TRUE(panels.ControlsAvailable);
+
+  map->BeginPlacing(first);
+  Tap(0);
+  EXPECT_EQ(game->CorpsList().size(), 1);
+  EXPECT_EQ(map->CurrentMapmode(), MapmodeKind::Political);
+
+  map->BeginPlacingAll();
+  Tap(0);
+  EXPECT_EQ(game.At(0).CountCorps(), 2);
+}
+
+TEST_F(MapmodeTest, PlacingIsNotEnteredWithNowhereToPlace) {
+  for (Province* province : game->GetOwnedProvinces(game['A'])) game->SetProvinceController(*province, &game['B']);
+  Show();
+  EXPECT_FALSE(map->BeginPlacing(AddWaitingDivision()) || map->BeginPlacingAll());
+  EXPECT_EQ(map->CurrentMapmode(), MapmodeKind::Political);
+}
+
+}  // namespace
+}  // namespace hexfront
