@@ -47,12 +47,14 @@ protected:
 
   Camera& View() const { return map->GetMainCamera().View(); }
   MapParts& Parts() const { return map->Parts(); }
-  const ProvinceView& ViewOf(int column, int row = 0) const { return Parts().Provinces[game.At(column, row)]; }
+  const ProvinceView& ViewOf(int column, int row = 0) const {
+    return Parts().Provinces[game.At(column, row)];
+  }
   Vec2 OnScreen(int column, int row = 0) const { return View().ToCanvas(game.At(column, row).Position); }
   void Tap(int column, int row = 0) { user.Tap(OnScreen(column, row)); }
 
-  TestWorld game{{"AAABBBCCC~~~~D",  //
-                  "AAABBBCCC~~~~."}};
+  TestWorld game{"AAABBBCCC~~~~D",  //
+                 "AAABBBCCC~~~~."};
   Application application{Headless{}};
   InputInjector user{application};
   RecordingPanels panels;

@@ -18,7 +18,8 @@ protected:
 
   Division& AddWaitingDivision() {
     Production& production = game['A'].Production;
-    return *production.PlacableDivisions.emplace_back(production.BuildableDivisions[0]->GetDivision()->Clone());
+    return *production.PlacableDivisions.emplace_back(
+        production.BuildableDivisions[0]->GetDivision()->Clone());
   }
 };
 
@@ -152,7 +153,8 @@ TEST_F(MapmodeTest, DivisionsArePlacedOnceAndOnlyOnFreeOwnLand) {
 }
 
 TEST_F(MapmodeTest, PlacingIsNotEnteredWithNowhereToPlace) {
-  for (Province* province : game->GetOwnedProvinces(game['A'])) game->SetProvinceController(*province, &game['B']);
+  for (Province* province : game->GetOwnedProvinces(game['A']))
+    game->SetProvinceController(*province, &game['B']);
   Show();
   EXPECT_FALSE(map->BeginPlacing(AddWaitingDivision()) || map->BeginPlacingAll());
   EXPECT_EQ(map->CurrentMapmode(), MapmodeKind::Political);

@@ -57,7 +57,8 @@ void GroundPainter::Paint() const {
 }
 
 Color GroundPainter::TintOf(const ProvinceView& view) const {
-  return view.Record->IsWater() ? view.CurrentColor() : Lerp(view.CurrentColor(), colors::White, style.AmbientLight);
+  return view.Record->IsWater() ? view.CurrentColor()
+                                : Lerp(view.CurrentColor(), colors::White, style.AmbientLight);
 }
 
 void GroundPainter::PaintTerrain(const std::vector<const ProvinceView*>& views) const {
@@ -93,14 +94,16 @@ void GroundPainter::PaintDecorations(const std::vector<const ProvinceView*>& vie
 void GroundPainter::PaintStrips() const {
   for (const ProvinceView* view : land) {
     if (view->Strips)
-      painter.Draw(style.StripsSprite[view->Record->ScaleLevel], view->Position, view->UnderFog(*view->Strips));
+      painter.Draw(style.StripsSprite[view->Record->ScaleLevel], view->Position,
+                   view->UnderFog(*view->Strips));
   }
 }
 
 void GroundPainter::PaintBorders(bool coasts) const {
   for (const ProvinceView* view : land) {
     for (const BorderSegment& segment : view->Borders) {
-      if (segment.IsCoast == coasts) PaintSegment(style.BorderSprite, *view, segment, view->UnderFog(segment.Tint));
+      if (segment.IsCoast == coasts)
+        PaintSegment(style.BorderSprite, *view, segment, view->UnderFog(segment.Tint));
     }
   }
 }

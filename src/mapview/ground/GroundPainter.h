@@ -28,7 +28,8 @@ private:
   void PaintStrips() const;
   void PaintBorders(bool coasts) const;
   void PaintSelection() const;
-  void PaintSegment(const MapPicture& sprite, const ProvinceView& view, const BorderSegment& segment, Color tint) const;
+  void PaintSegment(const MapPicture& sprite, const ProvinceView& view, const BorderSegment& segment,
+                    Color tint) const;
   void PaintResourceIcons(const ProvinceView& view) const;
 
   const MapPainter& painter;
