@@ -12,6 +12,9 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dto
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict) # False alarms inside std::string.
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND HEXFRONT_JOIN_SOURCES)
+  add_compile_options(-Wno-subobject-linkage) # It takes an included source file for a header.
+endif()
 if(HEXFRONT_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
