@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, TechKindCount> KindNames{
     "EarlyIndustry",      "AdvancedIndustry", "Metal",     "Oil",      "Material",  "SupplySystem",
     "MilitaryEdTraining", "Offensive",        "Defensive", "DefPlane", "DefForest", "DefMountains",
     "DefDesert",          "Camouflage",       "Infantry",  "Vehicles", "ICBM"};
-constexpr int HighestMaxLevel = 100;
+constexpr int MostTechLevels = 100;
 constexpr std::string_view PlaceholderName = "Placeholder";
 
 bool UnlocksDivisions(TechKind kind) {
@@ -51,7 +51,7 @@ void ReadLevels(const XmlElement& element, TechnologyTemplate& technology) {
   if (technology.StartLevel != startLevel) {
     element.Fail("the infantry technology must start at level 1, and every other at 0");
   }
-  technology.MaxLevel = element.Int("maxLevel", startLevel + 1, HighestMaxLevel);
+  technology.MaxLevel = element.Int("maxLevel", startLevel + 1, MostTechLevels);
 }
 
 TechnologyTemplate ReadTechnology(const XmlElement& element, const Technologies& earlier) {

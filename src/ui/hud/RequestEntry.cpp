@@ -12,7 +12,7 @@
 namespace hexfront {
 namespace {
 
-constexpr float FadeInPerSecond = 4;
+constexpr float RowFadeInPerSecond = 4;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void RequestEntry::LinkClick(std::string_view text, Action action) {
 }
 
 void RequestEntry::OnFrame(float frameTime) {
-  SetOpacity(std::min(1.0f, Opacity() + FadeInPerSecond * frameTime));
+  SetOpacity(std::min(1.0f, Opacity() + RowFadeInPerSecond * frameTime));
   if (HasLostItsSubject()) Destroy();
 }
 
