@@ -44,7 +44,6 @@ void VisitAtEveryHeight(const ScreenCase& screen, const Visitor& visit) {
   for (const int height : CanvasHeights) {
     TestGame game;
     game.App.Resize(CanvasWidth, height);
-    game.App.Step();
     screen.Open(game);
     game.App.Step();
     visit(game, height);

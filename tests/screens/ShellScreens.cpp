@@ -1,3 +1,5 @@
+#include "mapview/MapView.h"
+#include "mapview/cameras/PreviewCamera.h"
 #include "screens/Screens.h"
 
 namespace hexfront {
@@ -15,7 +17,12 @@ void GenerateWorld(TestGame& game) {
 }
 
 void PickNation(TestGame& game) {
-  game.TapProvince(*game.World().GetCentralProvince(*game.World().Nations().at(2)));
+  const Vec2 middle = game->Map().GetPreviewCamera().View().Position;
+  std::vector<Province*> land = game.World().Provinces();
+  std::erase_if(land, [](const Province* province) { return !province->OwnedBy(); });
+  game.TapProvince(**std::min_element(land.begin(), land.end(), [&](const Province* a, const Province* b) {
+    return Distance(a->Position, middle) < Distance(b->Position, middle);
+  }));
 }
 
 void EndGame(TestGame& game, char played) {

@@ -30,9 +30,7 @@ std::string MakeMidgame() {
 
 }  // namespace
 
-TestGame::TestGame(std::uint64_t seed) : HeadlessGame(seed), InterfaceDriver(Running.GetInterface()) {
-  App.Step();
-}
+TestGame::TestGame(std::uint64_t seed) : HeadlessGame(seed), InterfaceDriver(Running.GetInterface()) {}
 
 void TestGame::Play(const TestWorld& world) {
   Data = world.Data;

@@ -50,7 +50,8 @@ public:
   // lost.
   void Play(const TestWorld& world);
   // Plays a busy nation of Europe after the computer has led every nation for some rounds, with the wars,
-  // corps, contracts and market offers that come of that.
+  // corps, contracts and market offers that come of that. Those rounds take seconds: it is for the table of
+  // screens.
   void PlayMidgame();
 
   // Where the province lies on the canvas, after the camera in use has been moved onto it.

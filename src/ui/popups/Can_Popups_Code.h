@@ -52,6 +52,16 @@ public:
   void CreatePopupSplitCorps(Corps& corps);
   void CreatePopupStats(bool globalMode, bool quitAfterClosed);
 
+  // Makes a popup, hands the arguments to its Show, and puts it on top.
+  template <typename T, typename... Args>
+  T& Open(Args&&... args) {
+    auto popup = std::make_unique<T>(game);
+    T& opened = *popup;
+    opened.Show(std::forward<Args>(args)...);
+    Push(std::move(popup));
+    return opened;
+  }
+
   void ClosePopupLoading();
   // The parked popups join the stack. They are shown one at a time, the latest first.
   void EnableHiddenPopups();
@@ -75,15 +85,6 @@ public:
 private:
   friend class PopupGeneral;
 
-  // Makes a popup, hands the arguments to its Show, and puts it on top.
-  template <typename T, typename... Args>
-  T& Open(Args&&... args) {
-    auto popup = std::make_unique<T>(game);
-    T& opened = *popup;
-    opened.Show(std::forward<Args>(args)...);
-    Push(std::move(popup));
-    return opened;
-  }
   void Push(std::unique_ptr<PopupGeneral> popup);
   void Remove(const PopupGeneral& popup);
   void ShowTop();

@@ -12,6 +12,7 @@ PopupGeneral::PopupGeneral(Game& game, std::string_view layout, PopupTraits trai
 
 void PopupGeneral::Close() {
   if (IsDoomed()) return;
+  CancelCalls();
   SetActive(false);
   Destroy();
   game.Popups().Remove(*this);

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "screens/TestGame.h"
+
+namespace hexfront {
+namespace {
+
+constexpr int MostRoundsForADivision = 30;
+
+void EndRound(TestGame& game) {
+  game.Tap("end-round");
+  game.AwaitRound();
+  game.DismissPopups();
+}
+
+void SaveAndQuit(TestGame& game) {
+  game.Tap("menu");
+  game.Tap("save-and-quit");
+  game.Tap("yes");
+}
+
+void PlayTwoNations(TestGame& game) {
+  TestWorld world({"AAAB"});
+  world.PlayAs('A');
+  world.AddCorps('A', world.At(0));
+  game.Play(world);
+}
+
+Province& OwnNeighbour(const Province& province) {
+  for (Province* neighbour : province.Neighbours) {
+    if (neighbour->ControlledBy() == province.ControlledBy()) return *neighbour;
+  }
+  throw Error("The province stands alone");
+}
+
+TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
+  TestGame game;
+  game.Tap("new-game");
+  game.SlideTo("map-size", 20.5f);
+  game.Tap("generate");
+  game.App.Step();
+  Nation& chosen = *game.World().Nations().at(1);
+  Province& home = *game.World().GetCentralProvince(chosen);
+  game.TapProvince(home);
+  game.Tap("tutorials");
+  game.Tap("play");
+  EXPECT_EQ(game.TextOf("title"), "Winning conditions");
+  game.Tap("ok");
+  ASSERT_EQ(&game.Played(), &chosen);
+  EXPECT_FALSE(game.World().Player().Tutorials.Active);
+
+  game.Tap("open-production");
+  game.Tap("options/0");
+  game.TapText("Build");
+  game.Tap("close");
+  while (chosen.Production.PlacableDivisions.empty()) {
+    ASSERT_LT(game.World().Round, MostRoundsForADivision);
+    EndRound(game);
+  }
+  game.TapText(chosen.Production.PlacableDivisions.front()->DivisionName());
+  game.TapProvince(home);
+  ASSERT_EQ(home.CountCorpsOf(chosen), 1);
+  EndRound(game);
+
+  const Corps& corps = *home.GetCorps().front();
+  Province& target = OwnNeighbour(home);
+  game.TapProvince(home);
+  game.Tap("corps-list/0");
+  game.TapProvince(target);
+  EndRound(game);
+  EXPECT_EQ(&corps.GetPlace(), &target);
+
+  const std::string round = game.TextOf("round");
+  const std::string played = SavegameText(game.World());
+  EXPECT_EQ(round, fmt::format("Round {}", game.World().Round));
+  SaveAndQuit(game);
+  EXPECT_FALSE(game->HasWorld());
+  game.Tap("continue");
+  EXPECT_EQ(game.TextOf("round"), round);
+  EXPECT_TRUE(SavegameText(game.World()) == played);
+}
+
+TEST(WholeGame, TheAutosaveHoldsTheRoundAsItWasBefore) {
+  TestGame game;
+  PlayTwoNations(game);
+  game.World().Round = 19;
+  EndRound(game);
+  EXPECT_FALSE(game->Savegames().HasSavegame());
+
+  game.Tap("end-round");
+  EXPECT_EQ(game.TextOf("loading"), "Autosaving...");
+  game.AwaitRound();
+  EXPECT_EQ(game->Savegames().LoadSavegame(game.Data, 1)->Round, 20);
+}
+
+TEST(WholeGame, AFailedAutosaveIsReportedAndTheRoundGoesOn) {
+  TestGame game;
+  PlayTwoNations(game);
+  game.World().Round = 20;
+  std::filesystem::create_directories(game->Savegames().SavegamePath() / "in the way");
+  game.PlayRound();
+  EXPECT_TRUE(game.ShowsText("could not be saved"));
+  EXPECT_EQ(game.World().Round, 21);
+  EXPECT_FALSE(game.World().IsCalculating);
+}
+
+TEST(WholeGame, NothingOfAGameLeftInMidRoundShowsInTheNext) {
+  TestGame game;
+  PlayTwoNations(game);
+  game.At(0).GetCorps().front()->MoveTo(game.At(1));
+  game.Tap("resources-map");
+  game.Tap("diplomacy-map");
+  game.Tap("end-round");
+  game.App.Step();
+  game.World().Interface().ShowInfoLater("Stale", "Stale", {});
+  game.World().Interface().CreateNews("Stale", {});
+  game.Tap("menu");
+  game.Tap("save-and-quit");
+  ASSERT_TRUE(game.World().IsCalculating);
+  game.Tap("yes");
+
+  game.Tap("continue");
+  EXPECT_FALSE(game.IsShown("tooltip"));
+  EXPECT_TRUE(game.Find<Button>("political-map").IsSelected());
+  EXPECT_FALSE(game.Find<Button>("resources-map").IsSelected());
+  EXPECT_FALSE(game.ShowsText("Stale"));
+  game.PlayRound();
+  EXPECT_FALSE(game.ShowsText("Stale"));
+  EXPECT_EQ(game.TextOf("round"), "Round 2");
+}
+
+TEST(WholeGame, TheEndOfAGameLeadsThroughTheStatisticsToTheMainMenu) {
+  for (const auto& [winner, message] : {std::pair{'A', "world domination"}, std::pair{'B', "exterminated"}}) {
+    TestGame game;
+    PlayTwoNations(game);
+    for (Province* province : game.World().Provinces())
+      game.World().SetProvinceOwner(*province, &game[winner]);
+    game.PlayRound();
+    EXPECT_TRUE(game.ShowsText(message));
+    EXPECT_EQ(game.World().Round, 0);
+
+    game.Tap("ok");
+    EXPECT_TRUE(game.ShowsText("Rank"));
+    game.Tap("ok");
+    EXPECT_TRUE(game.IsShown("main-menu"));
+    EXPECT_FALSE(game->HasWorld());
+  }
+}
+
+}  // namespace
+}  // namespace hexfront

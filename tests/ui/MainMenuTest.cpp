@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "screens/TestGame.h"
+#include "ui/menus/Showcase.h"
+
+namespace hexfront {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(MainMenu, ASavegameThatCannotBePlayedIsReportedAndTheMenuStays) {
+  TestGame game;
+  EXPECT_FALSE(game.IsShown("continue"));
+
+  const std::string nobodyPlays = TestWorld({"AB"}).Save();
+  for (const std::string& savegame : {nobodyPlays.substr(0, nobodyPlays.size() / 2), nobodyPlays}) {
+    WriteFileSafely(game->Savegames().SavegamePath(), savegame);
+    game->GetLoader().GoBackToMainMenu();
+    game.Tap("continue");
+    EXPECT_TRUE(game.ShowsText("could not be read"));
+    game.Tap("ok");
+    EXPECT_TRUE(game.IsShown("continue"));
+    EXPECT_FALSE(game->HasWorld());
+  }
+}
+
+TEST(MainMenu, TheCarouselWrapsBothWays) {
+  TestGame game;
+  const std::size_t count = Showcase::Load(game.App.DataFolder() / "showcase.xml").Screenshots.size();
+  game.Tap("previous");
+  EXPECT_EQ(game.TextOf("counter"), fmt::format("{0}/{0}", count));
+  for (std::size_t shown = 1; shown <= count; ++shown) {
+    game.Tap("next");
+    EXPECT_EQ(game.TextOf("counter"), fmt::format("{}/{}", shown, count));
+  }
+}
+
+TEST(MainMenu, AStoreOpensOnlyAfterAYesAndOnlyAsAWebPage) {
+  TestGame game;
+  game.Tap("stores/1");
+  game.Tap("no");
+  EXPECT_THAT(game.App.OpenedUrls(), IsEmpty());
+  game.Tap("more-games");
+  game.Tap("yes");
+  EXPECT_THAT(game.App.OpenedUrls(), ElementsAre(StartsWith("https://")));
+
+  WriteFileSafely(
+      game.Folder / "showcase.xml",
+      R"(<showcase><screenshot picture="a"/><moreGames store="a" address="file:///bin/sh"/></showcase>)");
+  EXPECT_THROW(Showcase::Load(game.Folder / "showcase.xml"), Error);
+}
+
+TEST(NewGame, TheSlidersSetTheWorldAndANewWorldForgetsThePick) {
+  TestGame game;
+  game.Tap("new-game");
+  EXPECT_EQ(game.TextOf("provinces"), "1600 Provinces");
+  EXPECT_EQ(game.TextOf("nations"), "24 Nations");
+  game.SlideTo("map-size", 20.6f);
+  game.SlideTo("nation-share", 0.021f);
+  game.Tap("generate");
+  EXPECT_EQ(game.TextOf("message"), "Loading...");
+  game.App.Step();
+  EXPECT_EQ(game.World().Width, 20);
+  EXPECT_EQ(game.World().Nations().size(), 8u);
+
+  const Province& home = *game.World().GetCentralProvince(*game.World().Nations().at(0));
+  for (const bool picked : {true, false, true}) {
+    game.TapProvince(home);
+    EXPECT_EQ(game.IsShown("play"), picked);
+  }
+  game.Tap("generate");
+  game.App.Step();
+  EXPECT_FALSE(game.IsShown("play"));
+
+  game.Tap("back");
+  EXPECT_FALSE(game->HasWorld());
+  EXPECT_TRUE(game.IsShown("main-menu"));
+}
+
+TEST(NewGame, AScenarioThatCannotBeImportedIsReportedAndTheLastOneStays) {
+  TestGame game;
+  game.Data.Folder = game.Folder.Path();
+  std::filesystem::copy(game.App.DataFolder() / "scenarios", game.Folder / "scenarios",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy(game.App.DataFolder() / "scenarios.xml", game.Folder.Path());
+  game.Tap("new-scenario");
+  game.Tap("scenarios/0");
+  game.App.Step();
+  const Ref<WorldController> first = &game.World();
+
+  game.Tap("scenarios/0");
+  EXPECT_FALSE(game.IsShown("loading"));
+  std::filesystem::remove_all(game.Folder / "scenarios");
+  game.Tap("scenarios/1");
+  game.App.Step();
+  EXPECT_TRUE(game.ShowsText("could not be made"));
+  game.Tap("ok");
+  EXPECT_EQ(first, &game.World());
+  EXPECT_TRUE(game.Find<Button>("scenarios/0").IsSelected());
+  EXPECT_FALSE(game.Find<Button>("scenarios/1").IsSelected());
+}
+
+}  // namespace
+}  // namespace hexfront
