@@ -35,6 +35,14 @@ void ForgiveIfAggressor(Nation& nation, const Nation& enemy) {
     diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.f);
 }
 
+// A war is settled once, so an offer that crossed the accepted one is void.
+void RefusePeaceOffers(Nation& nation, const Nation& formerEnemy) {
+  for (const Diplomacy::Message& request : nation.Diplomacy.GetOpenRequests()) {
+    const bool crossed = request->Sender == &formerEnemy && request->Template->Kind == ContractKind::Peace;
+    if (crossed && !request->NotDeniable()) nation.Diplomacy.Refuse(*request);
+  }
+}
+
 void LeaveSharedBattles(const Nation& a, const Nation& b) {
   for (const auto& battle : a.World().Military().Battles()) {
     std::vector<Corps*> fighting = battle->Attackers();
@@ -97,6 +105,7 @@ void ContractPeace::OnAccept(Nation& acceptor) {
     ForgiveIfAggressor(acceptor, sender);
   }
   for (ContractWar* war : WarsBetween(acceptor, sender)) acceptor.Diplomacy.Cancel(*war);
+  RefusePeaceOffers(sender, acceptor);
 
   HandOverResources(acceptor, sender, Terms.TakeResourcesPercent);
   if (Terms.Annexation) Terms.ClaimedProvinces = CountCedableProvinces(acceptor, sender);

@@ -54,7 +54,7 @@ void RequestEntry::OnFrame(float frameTime) {
 }
 
 bool RequestEntry::HasLostItsSubject() const {
-  if (linkedMessage) return !linkedMessage->RelatedContract;
+  if (linkedMessage) return !linkedMessage->AwaitsAnswer();
   return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
 }
 

@@ -2,6 +2,10 @@
 
 #include "ui/menus/PopupMainmenu.h"
 #include "ui/menus/PopupNewGame.h"
+#include "ui/menus/diplomacy/PopupContractRequest.h"
+#include "ui/menus/diplomacy/PopupDiplomacy.h"
+#include "ui/menus/diplomacy/PopupPeace.h"
+#include "ui/menus/statistics/PopupStats.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "ui/popups/PopupAdvice.h"
 #include "ui/popups/PopupPrivacy.h"
@@ -43,16 +47,24 @@ void Can_Popups_Code::CreatePopupCreateOffer(Nation&, MarketOffer*) {}
 
 void Can_Popups_Code::CreatePopupBuyOffer(Nation&, MarketOffer&) {}
 
-void Can_Popups_Code::CreatePopupDiplomacy(Nation*) {}
+void Can_Popups_Code::CreatePopupDiplomacy(Nation* preselected) {
+  Open<PopupDiplomacy>(preselected);
+}
 
-void Can_Popups_Code::CreatePopupRequest(const std::shared_ptr<DiplomaticMessage>&) {}
+void Can_Popups_Code::CreatePopupRequest(const std::shared_ptr<DiplomaticMessage>& request) {
+  Open<PopupContractRequest>(request);
+}
 
-void Can_Popups_Code::CreatePopupPeace(Nation&) {}
+void Can_Popups_Code::CreatePopupPeace(Nation& target) {
+  Open<PopupPeace>(target);
+}
 
 void Can_Popups_Code::CreatePopupCommand() {}
 
 void Can_Popups_Code::CreatePopupSplitCorps(Corps&) {}
 
-void Can_Popups_Code::CreatePopupStats(bool, bool) {}
+void Can_Popups_Code::CreatePopupStats(bool globalMode, bool quitAfterClosed) {
+  Open<PopupStats>(globalMode, quitAfterClosed);
+}
 
 }  // namespace hexfront

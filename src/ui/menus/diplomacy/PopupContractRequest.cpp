@@ -1,0 +1,94 @@
+#include "ui/menus/diplomacy/PopupContractRequest.h"
+
+#include "ai/AIMain.h"
+#include "base/Lists.h"
+#include "mapview/MapView.h"
+#include "rules/diplomacy/ContractPeace.h"
+#include "ui/Flags.h"
+#include "ui/Game.h"
+#include "ui/hud/Can_Game_UI_Code.h"
+#include "ui/hud/Panel_Requests.h"
+#include "ui/menus/diplomacy/Standing.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+std::string Wording(const ContractGeneral& contract) {
+  std::string text = "They are offering us a diplomatic contract: " + contract.ContractName();
+  if (const auto* peace = dynamic_cast<const ContractPeace*>(&contract)) {
+    text += " with the following conditions:\n" + peace->GetConditions() + ".";
+  }
+  return text;
+}
+
+std::vector<Nation*> PartiesTo(const DiplomaticMessage& request) {
+  std::vector<Nation*> parties = request.RelatedContract->Members();
+  if (!Contains(parties, request.Sender)) parties.push_back(request.Sender);
+  return parties;
+}
+
+}  // namespace
+
+PopupContractRequest::PopupContractRequest(Game& game) : PopupGeneral(game, "popups/request") {
+  Get<Button>("accept").Clicked = [this] { Accept_Click(); };
+  Get<Button>("decline").Clicked = [this] { Decline_Click(); };
+}
+
+void PopupContractRequest::Show(const std::shared_ptr<DiplomaticMessage>& message) {
+  request = message;
+  if (!IsOpen()) return;
+
+  const ContractTemplate& contract = *request->Template;
+  Get<Image>("icon").SetPicture(contract.Icon);
+  Get<Label>("title").SetText(contract.ContractName);
+  Get<Label>("content").SetText(Wording(*request->RelatedContract));
+  Get<Label>("description").SetText(contract.Description);
+  ShowNationSummary(Get("summary"), *request->Sender, game.PlayedNation());
+
+  // The summary already has the flag of a sender who stands alone.
+  const std::vector<Nation*> parties = PartiesTo(*request);
+  ShowFlags(Get("flags"), parties);
+  Get("flags").SetActive(parties.size() > 1);
+
+  toggleAutoAccept.SetActive(contract.PlayerAutoAcceptable);
+  Get("dictated").SetActive(IsDictated());
+  Get<Button>("decline").SetInteractable(!IsDictated());
+}
+
+void PopupContractRequest::OnFrame(float /*frameTime*/) {
+  if (!IsOpen()) Close();
+}
+
+bool PopupContractRequest::IsOpen() const {
+  return request->AwaitsAnswer() && request->Sender->IsLiving();
+}
+
+// A nation that is utterly beaten has to take the peace that it is given.
+bool PopupContractRequest::IsDictated() const {
+  const Nation& played = game.PlayedNation();
+  return request->Template->Kind == ContractKind::Peace &&
+         (played.AI().GetWarpoints(*request->Sender) == -AIMain::TotalVictory ||
+          game.World().GetControlledProvinces_Internal(played).empty());
+}
+
+void PopupContractRequest::Accept_Click() {
+  if (!IsOpen()) return;
+  Nation& played = game.PlayedNation();
+  played.Diplomacy.Accept(*request);
+  game.Map().UpdateCurrentMapmode(&played);
+  if (toggleAutoAccept.IsOn()) {
+    game.World().Player().AddContractToAutoAccept(*request->Sender, request->Template->ContractName);
+  }
+  game.Hud().Requests().ClearObsolete();
+  Close();
+}
+
+void PopupContractRequest::Decline_Click() {
+  game.PlayedNation().Diplomacy.Refuse(*request);
+  Close();
+}
+
+}  // namespace hexfront

@@ -1,0 +1,241 @@
+#include "ui/menus/diplomacy/PopupDiplomacy.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "base/Lists.h"
+#include "base/Numbers.h"
+#include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/RelationController.h"
+#include "ui/Flags.h"
+#include "ui/Game.h"
+#include "ui/menus/diplomacy/Panel_Contract_Details.h"
+#include "ui/menus/diplomacy/Standing.h"
+#include "ui/popups/Can_Popups_Code.h"
+#include "ui/popups/PopupYesNo.h"
+#include "world/GameData.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+#include "world/WorldController.h"
+
+namespace hexfront {
+namespace {
+
+constexpr const char* HelpText =
+    "Diplomacy menu\n\n"
+    "This menu makes it possible to manage your diplomatic relations with other nations.\n\n"
+    "You can offer new diplomatic contracts to any nation or check their active contracts.";
+
+struct OfferButton {
+  ContractKind Kind;
+  const char* Id;
+};
+
+constexpr std::array<OfferButton, ContractKindCount> OfferButtons{{
+    {ContractKind::War, "offer-war"},
+    {ContractKind::Alliance, "offer-alliance"},
+    {ContractKind::TradeEmbargo, "offer-embargo"},
+    {ContractKind::NonAggression, "offer-pact"},
+    {ContractKind::Warning, "offer-warning"},
+    {ContractKind::Gift, "offer-gift"},
+    {ContractKind::Peace, "offer-peace"},
+}};
+
+bool HasSomethingToGive(const Nation& nation) {
+  float stocks = 0;
+  for (const ResourceKind kind : TradableResources) stocks += nation.GetResource(kind).Amount;
+  return stocks > 0;
+}
+
+bool MayOffer(ContractKind kind, const Nation& sender, const Nation& receiver) {
+  if (kind == ContractKind::Gift && !HasSomethingToGive(sender)) return false;
+  return ContractGeneral::CanBeSent(kind, sender, receiver);
+}
+
+// Unlike a computer player, the player may invite while either side is at war with others.
+bool MayInvite(const Nation& sender, const Nation& receiver) {
+  using enum ContractKind;
+  const Diplomacy& ours = sender.Diplomacy;
+  return ours.HasActive(Alliance) && !receiver.Diplomacy.HasActive(Alliance) &&
+         !ours.HasSentOffer(Alliance, receiver) && !ours.HasSentOffer(War, receiver) &&
+         !ours.HasActive(War, sender, receiver);
+}
+
+const std::string& PactName(const Game& game) {
+  return game.Data().Template(ContractKind::NonAggression).ContractName;
+}
+
+}  // namespace
+
+PopupDiplomacy::PopupDiplomacy(Game& game)
+    : FullscreenMenu(game, "menus/diplomacy", HelpText),
+      played(game.PlayedNation()),
+      details(Get("details-place").Create<Panel_Contract_Details>(GetInterface(), played)) {
+  for (const OfferButton& offer : OfferButtons) {
+    Get<Button>(offer.Id).Clicked = [this, kind = offer.Kind] {
+      kind == ContractKind::Peace ? BtnContractPeace_Click() : BtnContract_Click(kind);
+    };
+  }
+  Get<Button>("invite").Clicked = [this] { Btn_InviteToAlliance_Click(); };
+  toggleAutoAcceptNAP.Changed = [this] { ToggleAutoAcceptNAP_Changed(); };
+  details.Cancelled = [this] { UpdateSelection(); };
+}
+
+void PopupDiplomacy::Show(Nation* preselected) {
+  selectedNation = preselected && preselected->IsLiving() ? preselected : nullptr;
+  UpdateNationList();
+  UpdateSelection();
+}
+
+void PopupDiplomacy::OnFrame(float frameTime) {
+  FullscreenMenu::OnFrame(frameTime);
+  if (IsTop() && std::exchange(negotiating, false)) UpdateSelection();
+}
+
+void PopupDiplomacy::UpdateNationList() {
+  const RelationController& relations = game.World().Relations();
+  nations = game.World().Nations();
+  std::ranges::stable_sort(nations, std::greater(),
+                           [&](const Nation* nation) { return relations.GetRelation(played, *nation); });
+
+  Get<Label>("nation-count").SetText(fmt::format("{} nations", nations.size()));
+  nationList.Show(Count(nations), [this](Widget& row, int index) { ShowNationListEntry(row, *nations[index]); });
+  if (selectedNation) {
+    nationList.ScrollTo(static_cast<int>(std::ranges::find(nations, selectedNation) - nations.begin()));
+  }
+}
+
+void PopupDiplomacy::ShowNationListEntry(Widget& row, Nation& nation) {
+  ShowFlag(row.Get<Image>("flag"), nation);
+
+  const float relation = game.World().Relations().GetRelation(played, nation);
+  auto& caption = row.Get<Label>("caption");
+  caption.SetText(FixedText(relation, 0));
+  caption.SetColor(RelationColor(row, relation));
+
+  const Standing standing = StandingOf(nation, played);
+  auto& mark = row.Get<Image>("mark");
+  mark.SetPicture(standing.Icon);
+  mark.SetColor(ThemeColor(standing.ColorName));
+  mark.SetActive(!standing.Icon.empty());
+
+  auto& button = row.As<Button>();
+  button.SetSelected(&nation == selectedNation);
+  button.Clicked = [this, &nation] { Nation_Click(nation); };
+}
+
+void PopupDiplomacy::UpdateSelection() {
+  nationList.Refresh();
+  Get("no-nation").SetActive(!selectedNation);
+  Get("selection").SetActive(selectedNation != nullptr);
+  if (!selectedNation) return;
+  UpdateContracts();
+  UpdateSelectedNationPanel();
+  UpdateActionButtons();
+}
+
+void PopupDiplomacy::UpdateContracts() {
+  selectedContract.reset();
+  details.Hide();
+  contractListEntries = ContractListEntry::ListFor(*selectedNation, played);
+
+  Get<Label>("contracts-title").SetText(IsForeignSelected() ? "Their contracts" : "Our contracts");
+  Get<Label>("contract-count").SetText(fmt::to_string(contractListEntries.size()));
+  Get("no-contracts").SetActive(contractListEntries.empty());
+  contractList.SetActive(!contractListEntries.empty());
+  contractList.Show(Count(contractListEntries), [this](Widget& row, int index) {
+    contractListEntries[index].Show(row);
+    row.As<Button>().SetSelected(index == selectedContract);
+    row.As<Button>().Clicked = [this, index] { Contract_Click(index); };
+  });
+}
+
+void PopupDiplomacy::UpdateSelectedNationPanel() {
+  ShowNationSummary(Get("summary"), *selectedNation, played);
+  Get("auto-accept-panel").SetActive(IsForeignSelected());
+  toggleAutoAcceptNAP.SetOnSilently(
+      game.World().Player().HasContractInAutoAccept(*selectedNation, PactName(game)));
+}
+
+void PopupDiplomacy::UpdateActionButtons() {
+  const int lock = IsForeignSelected() ? played.Diplomacy.GetLockDuration(*selectedNation) : 0;
+  const bool open = IsForeignSelected() && lock == 0;
+  const bool anyOffer = open && ShowOffersTo(*selectedNation);
+
+  Get("offers").SetActive(anyOffer);
+  Get("nothing-to-offer").SetActive(open && !anyOffer);
+  Get("pick-another").SetActive(!IsForeignSelected());
+  Get("lock").SetActive(lock > 0);
+  Get<Label>("lock/text")
+      .SetText(fmt::format(
+          "You have to wait {} rounds until you can do any further diplomatic action with this nation.", lock));
+}
+
+bool PopupDiplomacy::ShowOffersTo(const Nation& receiver) {
+  for (const OfferButton& offer : OfferButtons) Get(offer.Id).SetActive(MayOffer(offer.Kind, played, receiver));
+  Get("invite").SetActive(MayInvite(played, receiver));
+  return !Get("offers").ShownChildren().empty();
+}
+
+void PopupDiplomacy::Nation_Click(Nation& nation) {
+  selectedNation = &nation == selectedNation ? nullptr : &nation;
+  contractList.ScrollToStart();
+  UpdateSelection();
+}
+
+void PopupDiplomacy::Contract_Click(int index) {
+  ContractGeneral* contract = contractListEntries[index].Contract();
+  if (!contract) return;
+  if (index == selectedContract) {
+    selectedContract.reset();
+    details.Hide();
+  } else {
+    selectedContract = index;
+    details.Show(*contract);
+  }
+  contractList.Refresh();
+}
+
+void PopupDiplomacy::BtnContract_Click(ContractKind kind) {
+  ShowYesNoForNewContract(kind, [this, kind] { played.Diplomacy.Send(kind, *selectedNation); });
+}
+
+void PopupDiplomacy::Btn_InviteToAlliance_Click() {
+  ShowYesNoForNewContract(ContractKind::Alliance, [this] {
+    played.Diplomacy.Invite(*played.Diplomacy.GetFirstActiveContract<ContractAlliance>(), *selectedNation);
+  });
+}
+
+void PopupDiplomacy::BtnContractPeace_Click() {
+  game.Popups().CreatePopupPeace(*selectedNation);
+  negotiating = true;
+}
+
+// The question covers the menu, so neither the menu nor its selection can go before the answer.
+void PopupDiplomacy::ShowYesNoForNewContract(ContractKind kind, std::function<void()> send) {
+  const ContractTemplate& contract = game.Data().Template(kind);
+  std::string impact = contract.MessageForPopup;
+  if (contract.Duration > 0) impact += fmt::format(" (Lasts {} rounds)", contract.Duration);
+
+  PopupYesNo& question = game.Popups().CreatePopupYesNo(
+      "Offer diplomatic contract",
+      fmt::format("This contract will have the following impact: \n{}\n Send this offer to them?", impact));
+  question.YesClicked = [this, send = std::move(send)] {
+    send();
+    UpdateSelection();
+    contractList.ScrollTo(Count(contractListEntries) - 1);
+  };
+}
+
+void PopupDiplomacy::ToggleAutoAcceptNAP_Changed() {
+  Player& player = game.World().Player();
+  if (toggleAutoAcceptNAP.IsOn()) {
+    player.AddContractToAutoAccept(*selectedNation, PactName(game));
+  } else {
+    player.RemoveContractFromAutoAccept(*selectedNation, PactName(game));
+  }
+}
+
+}  // namespace hexfront

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rules/diplomacy/ContractTemplate.h"
+#include "ui/menus/FullscreenMenu.h"
+#include "ui/menus/diplomacy/ContractListEntry.h"
+
+namespace hexfront {
+
+class Nation;
+class Panel_Contract_Details;
+
+// The diplomacy menu: every living nation from friend to foe, the contracts of the selected one, and what the
+// player may offer it.
+class PopupDiplomacy final : public FullscreenMenu {
+public:
+  explicit PopupDiplomacy(Game& game);
+
+  void Show(Nation* preselected);
+  Nation* GetSelectedNation() const { return selectedNation; }
+
+private:
+  void OnFrame(float frameTime) override;
+
+  void UpdateNationList();
+  void ShowNationListEntry(Widget& row, Nation& nation);
+  void UpdateSelection();
+  void UpdateContracts();
+  void UpdateSelectedNationPanel();
+  void UpdateActionButtons();
+  // Tells whether there is any.
+  bool ShowOffersTo(const Nation& receiver);
+  bool IsForeignSelected() const { return selectedNation && selectedNation != &played; }
+
+  void Nation_Click(Nation& nation);
+  void Contract_Click(int index);
+  void BtnContract_Click(ContractKind kind);
+  void Btn_InviteToAlliance_Click();
+  void BtnContractPeace_Click();
+  void ShowYesNoForNewContract(ContractKind kind, std::function<void()> send);
+  void ToggleAutoAcceptNAP_Changed();
+
+  Nation& played;
+  std::vector<Nation*> nations;
+  Nation* selectedNation = nullptr;
+  std::vector<ContractListEntry> contractListEntries;
+  std::optional<int> selectedContract;
+  // The peace popup lies on top, and may send an offer.
+  bool negotiating = false;
+
+  List& nationList = Get<List>("nations");
+  List& contractList = Get<List>("contracts");
+  Toggle& toggleAutoAcceptNAP = Get<Toggle>("auto-accept");
+  Panel_Contract_Details& details;
+};
+
+}  // namespace hexfront
