@@ -61,7 +61,8 @@ TEST(EndOfGame, AnnexingTheLastEnemyWins) {
 TEST(EndOfGame, ADictatedPeaceCannotBeDeclinedAndAnAnnexationLoses) {
   TestGame game;
   PlayDecidedWar(game, 'B');
-  game->Popups().CreatePopupRequest(game['B'].Diplomacy.Send(PeaceTerms{.ClaimedProvinces = 1}, game.Played()));
+  game->Popups().CreatePopupRequest(
+      game['B'].Diplomacy.Send(PeaceTerms{.ClaimedProvinces = 1}, game.Played()));
   game.Tap("decline");
   EXPECT_THAT(game.TextOf("content"), testing::EndsWith("conditions:\n1 of our provinces."));
   game.Tap("accept");

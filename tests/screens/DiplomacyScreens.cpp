@@ -11,10 +11,12 @@ Nation& Stranger(TestGame& game) {
   WorldController& world = game.World();
   Nation* largest = nullptr;
   for (Nation* nation : world.Nations()) {
-    const bool involved = std::ranges::any_of(game.Played().Diplomacy.CurrentContracts(),
-                                              [&](const auto* contract) { return contract->HasMember(*nation); });
+    const bool involved =
+        std::ranges::any_of(game.Played().Diplomacy.CurrentContracts(),
+                            [&](const auto* contract) { return contract->HasMember(*nation); });
     if (involved || nation->IsPlayers()) continue;
-    if (!largest || world.CountOwnedProvinces(*nation) > world.CountOwnedProvinces(*largest)) largest = nation;
+    if (!largest || world.CountOwnedProvinces(*nation) > world.CountOwnedProvinces(*largest))
+      largest = nation;
   }
   if (!largest) throw Error("The played nation has dealings with everybody");
   largest->Diplomacy.LeaveTheWorld();

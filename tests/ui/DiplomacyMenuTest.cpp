@@ -37,7 +37,8 @@ protected:
     game.Tap("offer-peace");
   }
   void AcceptAll(char nation) {
-    for (const auto& request : game[nation].Diplomacy.GetOpenRequests()) game[nation].Diplomacy.Accept(*request);
+    for (const auto& request : game[nation].Diplomacy.GetOpenRequests())
+      game[nation].Diplomacy.Accept(*request);
   }
   bool Shares(ContractKind kind, char other) const {
     return game.Played().Diplomacy.HasActive(kind, game.Played(), game[other]);
@@ -72,9 +73,12 @@ TEST_F(DiplomacyMenu, OffersEveryContractAndCancelsThoseThatMayBeLeft) {
     ContractKind Kind;
     bool MayBeLeft;
   };
-  for (const Case& offer : {Case{"offer-war", War, false}, {"offer-alliance", Alliance, true},
-                            {"offer-embargo", TradeEmbargo, true}, {"offer-pact", NonAggression, false},
-                            {"offer-warning", Warning, true}, {"offer-gift", Gift, false}}) {
+  for (const Case& offer : {Case{"offer-war", War, false},
+                            {"offer-alliance", Alliance, true},
+                            {"offer-embargo", TradeEmbargo, true},
+                            {"offer-pact", NonAggression, false},
+                            {"offer-warning", Warning, true},
+                            {"offer-gift", Gift, false}}) {
     SCOPED_TRACE(offer.Button);
     Start();
     OpenOn('B');
@@ -159,7 +163,8 @@ TEST_F(DiplomacyMenu, RequestsAreAnsweredAndPactsCanBeAcceptedForGood) {
   EXPECT_TRUE(Shares(NonAggression, 'C') && Shares(Alliance, 'D'));
 
   const auto acceptsFrom = [&](char nation) {
-    return game.World().Player().HasContractInAutoAccept(game[nation], world.Rules(NonAggression).ContractName);
+    return game.World().Player().HasContractInAutoAccept(game[nation],
+                                                         world.Rules(NonAggression).ContractName);
   };
   EXPECT_TRUE(acceptsFrom('C'));
   OpenOn('C');

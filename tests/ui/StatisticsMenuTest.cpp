@@ -17,7 +17,8 @@ protected:
     world.AddCorps('A', world.At(0), 2);
     world.AddCorps('A', world.At(1), 1, "Tanks");
     world['B'].Statistics.UpdateRating();
-    world['D'].Statistics.Highest = {.Military = 5000, .Eco = 4000, .Tech = 3, .Territory = 20, .Rating = 9023};
+    world['D'].Statistics.Highest = {
+        .Military = 5000, .Eco = 4000, .Tech = 3, .Territory = 20, .Rating = 9023};
     world->SetProvinceOwner(world.At(7), &world['A']);
     world->SetProvinceController(world.At(7), &world['A']);
     world->DeleteNation(world['D']);

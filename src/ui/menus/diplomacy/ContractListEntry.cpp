@@ -31,7 +31,8 @@ std::vector<ContractListEntry> ContractListEntry::ListFor(const Nation& viewed, 
   for (ContractGeneral* contract : diplomacy.CurrentContracts()) {
     if (contract->IsActive()) entries.push_back({*contract, viewed});
   }
-  for (const auto& message : &viewed == &played ? diplomacy.OutgoingMessages() : diplomacy.IncomingMessages()) {
+  for (const auto& message :
+       &viewed == &played ? diplomacy.OutgoingMessages() : diplomacy.IncomingMessages()) {
     if (message->IsRequest() && message->Sender == &played) entries.push_back({*message, viewed});
   }
   return entries;

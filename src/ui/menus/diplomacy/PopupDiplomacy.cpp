@@ -101,7 +101,8 @@ void PopupDiplomacy::UpdateNationList() {
                            [&](const Nation* nation) { return relations.GetRelation(played, *nation); });
 
   Get<Label>("nation-count").SetText(fmt::format("{} nations", nations.size()));
-  nationList.Show(Count(nations), [this](Widget& row, int index) { ShowNationListEntry(row, *nations[index]); });
+  nationList.Show(Count(nations),
+                  [this](Widget& row, int index) { ShowNationListEntry(row, *nations[index]); });
   if (selectedNation) {
     nationList.ScrollTo(static_cast<int>(std::ranges::find(nations, selectedNation) - nations.begin()));
   }
@@ -170,11 +171,13 @@ void PopupDiplomacy::UpdateActionButtons() {
   Get("lock").SetActive(lock > 0);
   Get<Label>("lock/text")
       .SetText(fmt::format(
-          "You have to wait {} rounds until you can do any further diplomatic action with this nation.", lock));
+          "You have to wait {} rounds until you can do any further diplomatic action with this nation.",
+          lock));
 }
 
 bool PopupDiplomacy::ShowOffersTo(const Nation& receiver) {
-  for (const OfferButton& offer : OfferButtons) Get(offer.Id).SetActive(MayOffer(offer.Kind, played, receiver));
+  for (const OfferButton& offer : OfferButtons)
+    Get(offer.Id).SetActive(MayOffer(offer.Kind, played, receiver));
   Get("invite").SetActive(MayInvite(played, receiver));
   return !Get("offers").ShownChildren().empty();
 }

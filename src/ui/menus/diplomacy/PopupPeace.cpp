@@ -110,8 +110,8 @@ void PopupPeace::Send_Click() {
     Send(Conditions());
   } else {
     game.Popups().CreatePopupInfo(
-        "Peace with conditions", fmt::format("Your war score must be atleast {}% or higher.", GetRequiredScore()),
-        false, {target});
+        "Peace with conditions",
+        fmt::format("Your war score must be atleast {}% or higher.", GetRequiredScore()), false, {target});
   }
 }
 

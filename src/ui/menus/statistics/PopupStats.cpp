@@ -87,8 +87,8 @@ void PopupStats::SortEntries(StatisticsTab tab) {
 }
 
 void PopupStats::ShowOurPlace() {
-  const auto ours =
-      std::ranges::find_if(entries, [](const StatisticEntry& entry) { return entry.LinkedNation().IsPlayers(); });
+  const auto ours = std::ranges::find_if(
+      entries, [](const StatisticEntry& entry) { return entry.LinkedNation().IsPlayers(); });
   const int index = static_cast<int>(ours - entries.begin());
   auto& button = Get<Button>("our-place");
   button.SetActive(ours != entries.end());

@@ -29,7 +29,8 @@ void ShowValue(Label& label, const std::string& text) {
 }  // namespace
 
 float StatisticEntry::Rating(StatisticsTab tab) const {
-  const Statistics::Ratings& ratings = nation->IsLiving() ? nation->Statistics.Current : nation->Statistics.Highest;
+  const Statistics::Ratings& ratings =
+      nation->IsLiving() ? nation->Statistics.Current : nation->Statistics.Highest;
   switch (tab) {
     case StatisticsTab::Military: return ratings.Military;
     case StatisticsTab::Eco: return ratings.Eco;

@@ -10,8 +10,8 @@ class Widget;
 
 enum class StatisticsTab { Military, Eco, Tech, Territory, Summary };
 
-// One nation's line in the statistics. A living nation is measured as it is now, an eliminated one as it was at
-// its height.
+// One nation's line in the statistics. A living nation is measured as it is now, an eliminated one as it was
+// at its height.
 class StatisticEntry {
 public:
   // The values of a nation that is not visible read "?", apart from its territory.
