@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Interface.h"
 #include "ui/Game.h"
 #include "ui/hud/RequestEntry.h"
 #include "world/Nation.h"
@@ -37,7 +38,10 @@ void Panel_Requests::CreateEntry(const Message& message) {
   RequestEntry& entry = CreateEntry();
   entry.LinkMessage(message);
   // An offer lapses with the round, so it must not go unseen below a long run of divisions.
-  entry.CallNextFrame([this, &entry] { list.ScrollIntoView(entry.Bounds()); });
+  entry.CallNextFrame([this, &entry] {
+    GetInterface().UpdateLayout();
+    list.ScrollIntoView(entry.Bounds());
+  });
 }
 
 RequestEntry* Panel_Requests::GetRequestByText(std::string_view text) const {
