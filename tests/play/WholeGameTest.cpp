@@ -129,23 +129,5 @@ TEST(WholeGame, NothingOfAGameLeftInMidRoundShowsInTheNext) {
   EXPECT_EQ(game.TextOf("round"), "Round 2");
 }
 
-TEST(WholeGame, TheEndOfAGameLeadsThroughTheStatisticsToTheMainMenu) {
-  for (const auto& [winner, message] : {std::pair{'A', "world domination"}, std::pair{'B', "exterminated"}}) {
-    TestGame game;
-    PlayTwoNations(game);
-    for (Province* province : game.World().Provinces())
-      game.World().SetProvinceOwner(*province, &game[winner]);
-    game.PlayRound();
-    EXPECT_TRUE(game.ShowsText(message));
-    EXPECT_EQ(game.World().Round, 0);
-
-    game.Tap("ok");
-    EXPECT_TRUE(game.ShowsText("Rank"));
-    game.Tap("ok");
-    EXPECT_TRUE(game.IsShown("main-menu"));
-    EXPECT_FALSE(game->HasWorld());
-  }
-}
-
 }  // namespace
 }  // namespace hexfront

@@ -1,9 +1,9 @@
 #include "screens/TestGame.h"
 
-#include "base/Lists.h"
 #include "mapview/MapView.h"
 #include "mapview/cameras/MainCamera.h"
 #include "mapview/cameras/PreviewCamera.h"
+#include "rules/diplomacy/ContractWar.h"
 #include "world/generation/ScenarioEntry.h"
 
 namespace hexfront {
@@ -19,7 +19,7 @@ std::string MakeMidgame() {
   while (world->Round < MidgameRound) world->DoNextRound();
 
   const auto interest = [&](const Nation* nation) {
-    return std::pair(Count(nation->Diplomacy.CurrentContracts()), world->CountDivisionsOf(*nation));
+    return std::pair(nation->Diplomacy.HasActive<ContractWar>(), world->CountDivisionsOf(*nation));
   };
   const std::vector<Nation*>& nations = world->Nations();
   world->Player().SetControlling(
