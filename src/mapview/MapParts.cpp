@@ -26,8 +26,8 @@ void MapParts::Advance(float frameTime) {
 
 void MapParts::DrawAboveGround(const MapPainter& painter) {
   Effects.Draw(painter, EffectLayer::Ground);
-  Paths.Draw(painter, Style);
   Armies.Draw(painter);
+  Paths.Draw(painter, Style);
   Effects.Draw(painter, EffectLayer::Air);
 }
 

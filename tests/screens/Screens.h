@@ -23,6 +23,7 @@ inline constexpr int CanvasWidth = 1280;
 inline constexpr std::array CanvasHeights{590, 720, 960};
 
 std::vector<ScreenCase> ShellScreens();
+std::vector<ScreenCase> MapScreens();
 std::vector<ScreenCase> HudScreens();
 std::vector<ScreenCase> EconomyScreens();
 std::vector<ScreenCase> MarketScreens();
@@ -31,7 +32,7 @@ std::vector<ScreenCase> CommandScreens();
 
 inline std::vector<ScreenCase> AllScreens() {
   std::vector<ScreenCase> all;
-  for (const auto& area : {ShellScreens(), HudScreens(), EconomyScreens(), MarketScreens(),
+  for (const auto& area : {ShellScreens(), MapScreens(), HudScreens(), EconomyScreens(), MarketScreens(),
                            DiplomacyScreens(), CommandScreens()}) {
     all.insert(all.end(), area.begin(), area.end());
   }

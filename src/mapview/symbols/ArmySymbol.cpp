@@ -18,6 +18,8 @@ constexpr float DigitsInPicture = 10;
 constexpr float WidestNumber = 1.6f;
 // A colour darker than this would not show on the dark plate.
 constexpr float LeastBrightness = 0.56f;
+// In pixels per world unit. Further out, number and bar would be specks that hide the picture.
+constexpr float SmallestLegibleData = 42;
 
 Color Legible(Color color) {
   const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
@@ -65,7 +67,7 @@ void ArmySymbol::Draw(const MapPainter& painter, const ArmySymbolStyle& style, V
   position += Offset;
   painter.Draw(style.Plate, position);
   painter.Canvas().Draw(*Icon, painter.AreaOf(style.Icon, position), Legible(IconColor));
-  if (!DataVisible) return;
+  if (!DataVisible || painter.PixelsPerUnit() < SmallestLegibleData) return;
   DrawBar(painter, style, position, Bar > 0 ? std::min(Bar, 1.0f) : 0);
   painter.Draw(style.Badge, position);
   DrawNumber(painter, style.Digits, position, Divisions);
