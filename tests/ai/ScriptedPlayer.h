@@ -1,0 +1,131 @@
+#pragma once
+
+#include <algorithm>
+
+#include "ai/AIMain.h"
+#include "rules/diplomacy/ContractPeace.h"
+#include "rules/diplomacy/ContractWar.h"
+#include "support/TestWorld.h"
+
+namespace hexfront {
+
+// A plain but sensible human. It does only what the menus and the map allow, after the same tests as they
+// make: it builds factories and infantry, picks on the weakest neighbour, occupies it and annexes it.
+class ScriptedPlayer {
+public:
+  explicit ScriptedPlayer(Nation& nation) : nation(nation), world(nation.World()) {
+    world.Player().SetControlling(&nation);
+    nation.SetAI(false);
+  }
+
+  void TakeTurn() {
+    PlaceDivisions();
+    Build();
+    Research();
+    SplitIndustry();
+    Negotiate();
+    March();
+  }
+
+private:
+  bool IsEnemy(const Nation* other) const {
+    return other && other != &nation && nation.Diplomacy.HasActive<ContractWar>(nation, *other);
+  }
+  bool IsAtWar() const { return nation.Diplomacy.HasActive<ContractWar>(); }
+  float TotalIP() const { return nation.ResourceIndustry.Amount; }
+
+  void PlaceDivisions() {
+    const std::vector<Province*> home = world.GetOwnedAndControlledProvinces(nation);
+    auto& waiting = nation.Production.PlacableDivisions;
+    while (!waiting.empty() && !home.empty()) {
+      world.Military().PlaceNewCorps(nation.Production.TakePlacableDivision(*waiting.back()), *home.back());
+    }
+  }
+
+  void Build() {
+    Production& production = nation.Production;
+    const Industry& industry = nation.Industry;
+    // Militia is ready sooner, and guards the country until the infantry is trained.
+    const Buildable& infantry = *production.FindBuildableDivision(world.Round == 0 ? "Militia" : "Infantry");
+    const auto hasRoom = [&] {
+      return industry.GetNeededProductionIP() < 0.5f * (TotalIP() - industry.GetNeededSuppliesIP());
+    };
+    while (hasRoom() && industry.GetNeededSuppliesIP() < 0.6f * TotalIP() &&
+           production.CanAfford(infantry.Template())) {
+      production.BuildDivision(*infantry.GetDivision());
+    }
+    for (Province* province : world.GetOwnedAndControlledProvinces(nation)) {
+      ProvinceEnhancement& factories = province->GetEnhancement(EnhancementKind::Industry);
+      if (hasRoom() && !IsAtWar() && production.CanAfford(factories.Template().Buildable) &&
+          factories.Level + production.CountQueuedLevels(factories) < factories.Template().MaxLevel) {
+        production.BuildEnhancement(factories);
+      }
+    }
+  }
+
+  void Research() {
+    for (const TechKind kind : {TechKind::EarlyIndustry, TechKind::Infantry, TechKind::MilitaryEdTraining,
+                                TechKind::Offensive, TechKind::SupplySystem}) {
+      Technology& technology = nation.Research.GetTech(kind);
+      if (technology.IsAtMaxLevel()) continue;
+      if (!technology.Locked && !technology.Active()) technology.SetActive(true);
+      if (nation.ResourceMoney.Amount < 20 * nation.Research.GetFinalCosts()) return;
+    }
+  }
+
+  void SplitIndustry() {
+    Industry& industry = nation.Industry;
+    industry.SliderSupplies = std::min(1.0f, industry.GetNeededSuppliesIP() / TotalIP());
+    industry.SliderProduction =
+        std::min(1 - industry.SliderSupplies, industry.GetNeededProductionIP() / TotalIP());
+    industry.SliderCivilEco = 1 - industry.SliderSupplies - industry.SliderProduction;
+    nation.UpdateNationalResources();
+  }
+
+  bool MaySend(ContractKind kind, const Nation& receiver) const {
+    return nation.Diplomacy.CanOfferSomething(receiver) && ContractGeneral::CanBeSent(kind, nation, receiver);
+  }
+
+  // The statistics menu shows every nation's military rating.
+  void Negotiate() {
+    Nation* weakest = nullptr;
+    const auto strength = [](const Nation* of) { return of->Statistics.Current.Military; };
+    for (Nation* other : world.Nations()) {
+      if (other == &nation) continue;
+      if (nation.AI().GetWarpoints(*other) == AIMain::TotalVictory && MaySend(ContractKind::Peace, *other)) {
+        nation.Diplomacy.Send(PeaceTerms{.Annexation = true}, *other);
+      }
+      if (MaySend(ContractKind::War, *other) && (!weakest || strength(other) < strength(weakest)))
+        weakest = other;
+    }
+    if (weakest && !IsAtWar() && world.CountDivisionsOf(nation) >= 6 &&
+        strength(&nation) > 1.2f * strength(weakest)) {
+      nation.Diplomacy.Send(ContractKind::War, *weakest);
+    }
+  }
+
+  // Each rested corps makes for the nearest enemy province that does not have enough coming for it yet.
+  void March() {
+    OrderedMap<Province*, float> wanted;
+    for (Province* province : world.Provinces()) {
+      if (!IsEnemy(province->ControlledBy())) continue;
+      float& organisation = wanted[province] = 1;
+      for (const Corps* corps : province->GetCorps()) organisation += 2 * corps->GetOrg();
+    }
+    for (Corps* corps : world.GetCorpsOf(nation)) {
+      if (wanted.empty() || corps->IsInBattle() || corps->Surrendered || corps->GetOrgPercent() < 0.6f)
+        continue;
+      const auto rank = [&](const auto& entry) {
+        return std::pair(entry.second <= 0, Distance(entry.first->Position, corps->GetPlace().Position));
+      };
+      auto& [target, organisation] = *std::ranges::min_element(wanted, {}, rank);
+      organisation -= corps->GetOrg();
+      world.Military().GiveOrderMove(*corps, *target);
+    }
+  }
+
+  Nation& nation;
+  WorldController& world;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,48 @@
+#include <regex>
+
+#include "support/TemporaryFolder.h"
+#include "support/TestWorld.h"
+
+namespace hexfront {
+namespace {
+
+TEST(EconomyData, WhatTheRulesCannotWorkWithIsRefused) {
+  struct Damage {
+    const char* File;
+    const char* Pattern;
+    const char* Replacement;
+    const char* Complaint;
+  };
+  const Damage damages[] = {
+      {"technologies.xml", R"(startLevel="1")", "", "start at level 1"},
+      {"technologies.xml", R"(kind="Oil")", R"($& startLevel="1")", "every other at 0"},
+      {"technologies.xml", R"((kind="Vehicles"[^>]*maxLevel=")\d+)", "$0199", "more levels"},
+      {"technologies.xml", R"((kind="Defensive"[^>]*bonus=")[\d.]+)", "$011", "invulnerable"},
+      {"technologies.xml", R"(rounds="\d+")", R"(rounds="0")", "rounds"},
+      {"technologies.xml", R"(kind="Oil")", R"(kind="Metal")", "a second technology"},
+      {"technologies.xml", R"(<technology kind="Infantry"[^>]*>)", "", "Infantry"},
+      {"technologies.xml", R"(fully="\w+")", R"(fully="ICBM")", "must come before"},
+      {"technologies.xml", R"(name=")", "$&A_", "only letters"},
+      {"buildings.xml", R"(rounds="\d+")", R"(rounds="0")", "rounds"},
+      {"buildings.xml", "<costs", R"($& manpower="1")", "no manpower"},
+      {"buildings.xml", R"(kind="CS")", R"(kind="Fortress")", "a second enhancement"},
+      {"buildings.xml", R"(name="ICBM")", R"(name="Rocket")", "ICBM"}};
+
+  const TemporaryFolder folder;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.Pattern);
+    const auto file = folder.Path() / damage.File;
+    WriteFileSafely(file,
+                    std::regex_replace(ReadFile(FindDataFolder() / damage.File), std::regex(damage.Pattern),
+                                       damage.Replacement, std::regex_constants::format_first_only));
+    const auto read = [&] {
+      GameData data;
+      if (file.stem() == "buildings") return ReadBuildings(file, data);
+      ReadTechnologies(file);
+    };
+    EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::HasSubstr(damage.Complaint)));
+  }
+}
+
+}  // namespace
+}  // namespace hexfront
