@@ -16,7 +16,7 @@ void PlayDecidedWar(TestGame& game, char victor) {
   game.Play(world);
 }
 
-void EndRound(TestGame& game) {
+void EndTurn(TestGame& game) {
   game.Tap("end-round");
   game.AwaitRound();
 }
@@ -40,7 +40,7 @@ void ExpectStatisticsAndThenACleanNewGame(TestGame& game) {
   game.Tap("open-diplomacy");
   EXPECT_TRUE(game.IsShown("no-contracts"));
   game.Tap("close");
-  EndRound(game);
+  EndTurn(game);
   EXPECT_EQ(game.TextOf("round"), "Round 1");
 }
 
@@ -52,7 +52,7 @@ TEST(EndOfGame, AnnexingTheLastEnemyWins) {
   game.Tap("offer-peace");
   game.Tap("annex");
   game.Tap("close");
-  EndRound(game);
+  EndTurn(game);
   ASSERT_TRUE(game.ShowsText("You gained world domination!"));
   game.Tap("ok");
   ExpectStatisticsAndThenACleanNewGame(game);
@@ -70,7 +70,7 @@ TEST(EndOfGame, ADictatedPeaceCannotBeDeclinedAndAnAnnexationLoses) {
 
   PlayDecidedWar(game, 'B');
   game['B'].Diplomacy.Send(PeaceTerms{.Annexation = true}, game.Played());
-  EndRound(game);
+  EndTurn(game);
   ASSERT_TRUE(game.ShowsText("Your nation got exterminated."));
   game.Tap("ok");
   ExpectStatisticsAndThenACleanNewGame(game);

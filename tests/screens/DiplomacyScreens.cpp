@@ -6,26 +6,26 @@
 namespace hexfront {
 namespace {
 
-// The largest nation that has no dealings with the player. It is made to have none with anybody.
+// The largest other nation, rid of all its contracts.
 Nation& Stranger(TestGame& game) {
-  WorldController& world = game.World();
-  Nation* largest = nullptr;
-  for (Nation* nation : world.Nations()) {
-    const bool involved =
-        std::ranges::any_of(game.Played().Diplomacy.CurrentContracts(),
-                            [&](const auto* contract) { return contract->HasMember(*nation); });
-    if (involved || nation->IsPlayers()) continue;
-    if (!largest || world.CountOwnedProvinces(*nation) > world.CountOwnedProvinces(*largest))
-      largest = nation;
-  }
-  if (!largest) throw Error("The played nation has dealings with everybody");
-  largest->Diplomacy.LeaveTheWorld();
-  return *largest;
+  Nation& largest = **std::ranges::max_element(game.World().Nations(), {}, [&](const Nation* nation) {
+    return nation->IsPlayers() ? 0 : game.World().CountOwnedProvinces(*nation);
+  });
+  largest.Diplomacy.LeaveTheWorld();
+  return largest;
+}
+
+std::vector<Nation*> Bystanders(TestGame& game, const Nation& other) {
+  std::vector<Nation*> nations = game.World().Nations();
+  std::erase_if(nations, [&](const Nation* nation) { return nation == &other || nation->IsPlayers(); });
+  return nations;
 }
 
 ContractGeneral& Sign(ContractKind kind, Nation& sender, Nation& receiver) {
   const auto offer = sender.Diplomacy.Send(kind, receiver);
   receiver.Diplomacy.Accept(*offer);
+  receiver.Diplomacy.DropIncomingIf(
+      [](const DiplomaticMessage& message) { return message.AlreadyProcessed; });
   return *offer->RelatedContract;
 }
 
@@ -38,6 +38,7 @@ void Occupy(Nation& loser, Nation& winner, float share) {
 
 void OpenStranger(TestGame& game) {
   game.PlayMidgame();
+  game.Played().Diplomacy.LeaveTheWorld();
   game->Popups().CreatePopupDiplomacy(&Stranger(game));
 }
 
@@ -60,8 +61,7 @@ void OpenPeace(TestGame& game) {
 void OpenInvitation(TestGame& game) {
   game.PlayMidgame();
   Nation& sender = Stranger(game);
-  std::vector<Nation*> allies = game.World().Nations();
-  std::erase_if(allies, [&](const Nation* nation) { return nation == &sender || nation->IsPlayers(); });
+  const std::vector<Nation*> allies = Bystanders(game, sender);
   auto& alliance = static_cast<ContractAlliance&>(Sign(ContractKind::Alliance, sender, *allies.at(0)));
   for (int i = 1; i < 4; ++i) allies.at(i)->Diplomacy.Accept(*sender.Diplomacy.Invite(alliance, *allies[i]));
   game->Popups().CreatePopupRequest(sender.Diplomacy.Invite(alliance, game.Played()));
@@ -103,7 +103,15 @@ std::vector<ScreenCase> DiplomacyScreens() {
          game->Popups().CreatePopupDiplomacy(nullptr);
        },
        {"no-nation"}},
-      {"diplomacy-stranger", OpenStranger, {"auto-accept", "no-contracts", "offer-war", "offer-pact"}},
+      {"diplomacy-stranger", OpenStranger, {"auto-accept", "no-contracts", "offer-war", "offer-alliance"}},
+      {"diplomacy-invitation",
+       [](TestGame& game) {
+         game.PlayMidgame();
+         Nation& other = Stranger(game);
+         Sign(ContractKind::Alliance, *Bystanders(game, other).front(), game.Played());
+         game->Popups().CreatePopupDiplomacy(&other);
+       },
+       {"invite"}},
       {"diplomacy-question",
        [](TestGame& game) {
          OpenStranger(game);
@@ -148,6 +156,18 @@ std::vector<ScreenCase> DiplomacyScreens() {
        },
        {"secrecy", "ok"}},
       {"statistics-final", [](TestGame& game) { OpenStatistics(game, "tab-summary"); }, {"farewell", "ok"}},
+      {"statistics-eliminated",
+       [](TestGame& game) {
+         game.PlayMidgame();
+         Nation& loser = Stranger(game);
+         for (Province* province : game.World().GetOwnedProvinces(loser)) {
+           game.World().SetProvinceOwner(*province, &game.Played());
+           game.World().SetProvinceController(*province, &game.Played());
+         }
+         game.World().DeleteNation(loser);
+         game->Popups().CreatePopupStats(true, false);
+       },
+       {"ranking/0"}},
       {"statistics-military", [](TestGame& game) { OpenStatistics(game, "tab-military"); }, {"titles/2"}},
       {"statistics-economy", [](TestGame& game) { OpenStatistics(game, "tab-eco"); }, {"titles/1"}},
       {"statistics-technology", [](TestGame& game) { OpenStatistics(game, "tab-tech"); }, {"ranking/0"}},

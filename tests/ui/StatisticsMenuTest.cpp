@@ -39,7 +39,7 @@ TEST_F(StatisticsMenu, KeepsTheSecretsOfStrangersAndRanksTheEliminatedByTheirHei
   game.Tap("tab-territory");
   EXPECT_THAT(Row(0), ElementsAre("1.", "20.0", "0", "0"));
   EXPECT_THAT(Row(1), ElementsAre("2.", "?", "4", "4"));
-  EXPECT_EQ(game.Find<ProgressBar>("ranking/1/bar").Value(), 0);
+  EXPECT_FALSE(game.IsShown("ranking/1/bar"));
   EXPECT_THAT(Row(3), ElementsAre("4.", "1.0", "1", "1"));
   EXPECT_EQ(game.TextOf("our-place"), "Our rank: 3 of 4");
 

@@ -45,7 +45,9 @@ void StatisticEntry::Show(Widget& row, StatisticsTab tab, int place, float bestR
   ShowNation(row);
   row.Get<Label>("place").SetText(fmt::format("{}.", place));
   ShowValue(row.Get<Label>("points"), IfVisible(Rating(tab), 1));
-  row.Get<ProgressBar>("bar").SetValue(visible && bestRating > 0 ? Rating(tab) / bestRating : 0);
+  auto& bar = row.Get<ProgressBar>("bar");
+  bar.SetValue(bestRating > 0 ? Rating(tab) / bestRating : 0);
+  bar.SetActive(visible);
 
   Widget& columns = row.Get("columns");
   columns.Clear();
