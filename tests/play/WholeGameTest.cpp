@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MostRoundsForADivision = 30;
 
-void EndRound(TestGame& game) {
+void TapEndRound(TestGame& game) {
   game.Tap("end-round");
   game.AwaitRound();
   game.DismissPopups();
@@ -55,19 +55,19 @@ TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
   game.Tap("close");
   while (chosen.Production.PlacableDivisions.empty()) {
     ASSERT_LT(game.World().Round, MostRoundsForADivision);
-    EndRound(game);
+    TapEndRound(game);
   }
   game.TapText(chosen.Production.PlacableDivisions.front()->DivisionName());
   game.TapProvince(home);
   ASSERT_EQ(home.CountCorpsOf(chosen), 1);
-  EndRound(game);
+  TapEndRound(game);
 
   const Corps& corps = *home.GetCorps().front();
   Province& target = OwnNeighbour(home);
   game.TapProvince(home);
   game.Tap("corps-list/0");
   game.TapProvince(target);
-  EndRound(game);
+  TapEndRound(game);
   EXPECT_EQ(&corps.GetPlace(), &target);
 
   const std::string round = game.TextOf("round");
@@ -84,7 +84,7 @@ TEST(WholeGame, TheAutosaveHoldsTheRoundAsItWasBefore) {
   TestGame game;
   PlayTwoNations(game);
   game.World().Round = 19;
-  EndRound(game);
+  TapEndRound(game);
   EXPECT_FALSE(game->Savegames().HasSavegame());
 
   game.Tap("end-round");
