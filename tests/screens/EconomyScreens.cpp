@@ -1,9 +1,141 @@
+#include <fmt/format.h>
+
 #include "screens/Screens.h"
 
 namespace hexfront {
+namespace {
+
+constexpr float FadeSeconds = 0.7f;
+
+Province& Capital(TestGame& game) {
+  return *game.World().GetCentralProvince(game.Played());
+}
+
+void GiveStocks(TestGame& game, float amount) {
+  Nation& nation = game.Played();
+  for (const ResourceKind kind : NationalResources) {
+    if (kind == ResourceKind::Industry) continue;
+    nation.ReduceResource(kind, nation.GetResource(kind).Amount);
+    nation.IncreaseResource(kind, amount);
+  }
+  game->RefreshNationPanel();
+}
+
+// A rich nation that can build everything, with more in its queue than its industry can serve.
+void BeginArming(TestGame& game) {
+  game.PlayMidgame();
+  Production& production = game.Played().Production;
+  production.TemplateICBM.Locked = false;
+  production.BuildEnhancement(Capital(game).GetEnhancement(EnhancementKind::CS));
+  for (const auto& kind : production.BuildableDivisions) {
+    kind->Locked = false;
+    production.BuildDivision(*kind->GetDivision());
+  }
+  for (int i = 0; i < 3; ++i) production.CurrentlyBuilding[i]->RoundsLeft = i + 1;
+  GiveStocks(game, 900);
+}
+
+void OpenIndustry(TestGame& game) {
+  game.PlayMidgame();
+  game.Tap("open-industry");
+  game.Tap("supplies/needed");
+  game.Tap("supplies/lock");
+}
+
+void OpenShortIndustry(TestGame& game) {
+  BeginArming(game);
+  game.Tap("open-industry");
+  game.SlideTo("civil-economy/share", 0.8f);
+}
+
+// One technology is finished, one half-way through a level, and the rest as the game has left them.
+void OpenResearch(TestGame& game) {
+  game.PlayMidgame();
+  Technology& finished = game.Played().Research.GetTech(TechKind::DefDesert);
+  finished.Level = finished.Template().MaxLevel;
+  finished.SetActive(false);
+  Technology& running = game.Played().Research.GetTech(TechKind::Infantry);
+  running.SetActive(true);
+  running.TimeLeft /= 2;
+  game.Tap("open-research");
+}
+
+template <TechKind Kind>
+void OpenTechnology(TestGame& game) {
+  OpenResearch(game);
+  game.TapText(game.Played().Research.GetTech(Kind).Template().TechName);
+}
+
+void OpenEmptyProduction(TestGame& game) {
+  game.PlayMidgame();
+  game.Played().Production.CurrentlyBuilding.clear();
+  GiveStocks(game, 5);
+  game.Tap("open-production");
+}
+
+void OpenProduction(TestGame& game, std::string_view row) {
+  BeginArming(game);
+  game.Tap("open-production");
+  game.Tap(row);
+}
+
+void OpenEnhancements(TestGame& game) {
+  BeginArming(game);
+  Capital(game).GetEnhancement(EnhancementKind::Industry).Level = 1;
+  Capital(game).GetEnhancement(EnhancementKind::Material).Level = 6;
+  game.TapProvince(Capital(game));
+  game.Tap("province-tab");
+  game.Tap("build");
+}
+
+void Read(TestGame& game, std::string_view menu) {
+  game.PlayMidgame();
+  game.Tap(menu);
+  game.Tap("help");
+  game.App.StepFor(FadeSeconds);
+}
+
+}  // namespace
 
 std::vector<ScreenCase> EconomyScreens() {
-  return {};
+  return {
+      {"industry", OpenIndustry, {"civil-economy/share", "supplies/lock", "production/needed", "close"}},
+      {"industry-short", OpenShortIndustry, {"production/warning"}},
+      {"industry-help", [](TestGame& game) { Read(game, "open-industry"); }, {}},
+      {"research", OpenResearch, {"technologies/0", "nothing-selected"}},
+      {"research-available", OpenTechnology<TechKind::DefMountains>, {"description"}},
+      {"research-running", OpenTechnology<TechKind::Infantry>, {"cancel"}},
+      {"research-locked", OpenTechnology<TechKind::ICBM>, {"unavailable"}},
+      {"research-finished", OpenTechnology<TechKind::DefDesert>, {"finished"}},
+      {"research-help", [](TestGame& game) { Read(game, "open-research"); }, {}},
+      {"production", OpenEmptyProduction, {"options/0", "empty-queue"}},
+      {"production-missing",
+       [](TestGame& game) {
+         OpenEmptyProduction(game);
+         game.Tap("options/0");
+       },
+       {"build"}},
+      {"production-division", [](TestGame& game) { OpenProduction(game, "options/2"); }, {"build-more"}},
+      {"production-missile",
+       [](TestGame& game) { OpenProduction(game, fmt::format("options/{}", game.Data.Divisions.size())); },
+       {"build"}},
+      {"production-queued", [](TestGame& game) { OpenProduction(game, "queue/2"); }, {"cancel"}},
+      {"production-ordered",
+       [](TestGame& game) {
+         OpenProduction(game, "options/0");
+         game.Tap("build-more");
+       },
+       {"receipt", "build"}},
+      {"production-help", [](TestGame& game) { Read(game, "open-production"); }, {}},
+      {"enhancements", OpenEnhancements, {"enhancements/3", "close"}},
+      {"enhancements-selected",
+       [](TestGame& game) {
+         OpenEnhancements(game);
+         game.Tap("enhancements/1");
+         game.Tap("details/build");
+       },
+       {"details/build"}},
+  };
 }
 
 }  // namespace hexfront

@@ -1,7 +1,5 @@
 #include "ui/hud/Panel_Controlmenu.h"
 
-#include <algorithm>
-
 #include "world/Nation.h"
 
 namespace hexfront {
@@ -17,18 +15,16 @@ bool LacksResearchMoney(const Nation& nation) {
 }
 
 void Panel_Controlmenu::Show(const Nation& nation) {
-  colorT = 1;
-  colorF = 1;
+  pulse = {};
   industryWarning.SetActive(LacksIndustryPoints(nation));
   researchWarning.SetActive(LacksResearchMoney(nation));
   SetActive(true);
 }
 
 void Panel_Controlmenu::OnFrame(float frameTime) {
-  warnIconIndustry.SetOpacity(colorT);
-  warnIconResearch.SetOpacity(colorT);
-  colorT = std::clamp(colorT + frameTime * colorF, 0.0f, 1.0f);
-  if (colorT == 0 || colorT == 1) colorF = -colorF;
+  warnIconIndustry.SetOpacity(pulse.Value());
+  warnIconResearch.SetOpacity(pulse.Value());
+  pulse.Advance(frameTime);
 }
 
 }  // namespace hexfront

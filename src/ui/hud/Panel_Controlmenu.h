@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Widgets.h"
+#include "ui/hud/Pulse.h"
 
 namespace hexfront {
 
@@ -27,9 +28,7 @@ private:
   Widget& researchWarning = Get("research-warning");
   Widget& warnIconIndustry = industryWarning.Get("icon");
   Widget& warnIconResearch = researchWarning.Get("icon");
-  // The position of the pulse, from 0 to 1, and its direction.
-  float colorT = 1;
-  float colorF = 1;
+  Pulse pulse;
 };
 
 }  // namespace hexfront

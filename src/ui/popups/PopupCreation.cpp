@@ -6,6 +6,10 @@
 #include "ui/menus/diplomacy/PopupDiplomacy.h"
 #include "ui/menus/diplomacy/PopupPeace.h"
 #include "ui/menus/statistics/PopupStats.h"
+#include "ui/menus/economy/PopupEnhancements.h"
+#include "ui/menus/economy/PopupIndustry.h"
+#include "ui/menus/economy/PopupProduction.h"
+#include "ui/menus/economy/PopupResearch.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "ui/popups/PopupAdvice.h"
 #include "ui/popups/PopupPrivacy.h"
@@ -33,13 +37,21 @@ void Can_Popups_Code::CreatePopupNewGame(bool scenario) {
   Open<PopupNewGame>(scenario);
 }
 
-void Can_Popups_Code::CreatePopupIndustry(Nation&) {}
+void Can_Popups_Code::CreatePopupIndustry(Nation& nation) {
+  Open<PopupIndustry>(nation);
+}
 
-void Can_Popups_Code::CreatePopupResearch(Nation&) {}
+void Can_Popups_Code::CreatePopupResearch(Nation& nation) {
+  Open<PopupResearch>(nation);
+}
 
-void Can_Popups_Code::CreatePopupProduction(Nation&) {}
+void Can_Popups_Code::CreatePopupProduction(Nation& nation) {
+  Open<PopupProduction>(nation);
+}
 
-void Can_Popups_Code::CreatePopupEnhancements(Province&) {}
+void Can_Popups_Code::CreatePopupEnhancements(Province& province) {
+  Open<PopupEnhancements>(province);
+}
 
 void Can_Popups_Code::CreatePopupMarket(Nation&) {}
 

@@ -1,0 +1,204 @@
+#include "ui/menus/economy/PopupProduction.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/Numbers.h"
+#include "rules/military/Division.h"
+#include "ui/Game.h"
+#include "ui/menus/economy/BuildCosts.h"
+#include "ui/menus/economy/BuildableEntry.h"
+#include "world/Nation.h"
+
+namespace hexfront {
+namespace {
+
+constexpr const char* HelpText =
+    "Production menu\n\n"
+    "All types of divisions are built here. Some kinds of troops, such as tanks, must be researched first. "
+    "Goods, money and manpower are paid when you order, and refunded in full if you cancel.\n\n"
+    "Every division under construction costs industry points per round, so give production enough of them "
+    "in the industry menu. The queue is served from the top: what does not get its points waits, and so does "
+    "everything below it.";
+
+constexpr int BuildMoreCount = 4;
+
+struct AttributeTile {
+  std::string_view Id;
+  float DivisionValues::*Value;
+  int Decimals = 0;
+};
+
+constexpr AttributeTile AttributeTiles[] = {
+    {"soft-attack", &DivisionValues::SoftAttack},
+    {"hard-attack", &DivisionValues::HardAttack},
+    {"defense", &DivisionValues::Defense},
+    {"static-defense", &DivisionValues::StaticDefense},
+    {"organisation", &DivisionValues::MaxOrganisation},
+    {"supply-usage", &DivisionValues::SupplyUsage, 2},
+};
+
+// Among all kinds of division, so that the bars of two kinds can be compared.
+float HighestValue(const Production& production, float DivisionValues::*value) {
+  float highest = 0;
+  for (const auto& kind : production.BuildableDivisions) {
+    highest = std::max(highest, kind->GetDivision()->*value);
+  }
+  return highest;
+}
+
+void Order(Production& production, const Buildable& item) {
+  if (const Division* division = item.GetDivision()) {
+    production.BuildDivision(*division);
+  } else {
+    production.BuildElse(item);
+  }
+}
+
+}  // namespace
+
+PopupProduction::PopupProduction(Game& game) : FullscreenMenu(game, "menus/economy/production", HelpText) {
+  buildButton.Clicked = [this] { Btn_Build_Click(); };
+  buildMoreButton.Clicked = [this] { Btn_BuildMore_Click(); };
+  buildMoreButton.SetText(fmt::format("Build up to {}", BuildMoreCount));
+  cancelButton.Clicked = [this] { Btn_Cancel_Click(); };
+}
+
+void PopupProduction::Show(Nation& shown) {
+  nation = &shown;
+  UpdateBuildOptions();
+  UpdateCurrentlyBuilding();
+  Select(nullptr);
+}
+
+void PopupProduction::BuildableEntry_Click(BuildableEntry& sender) {
+  Select(selected == &sender ? nullptr : &sender);
+}
+
+void PopupProduction::Btn_Build_Click() {
+  BuildUpTo(1);
+}
+
+void PopupProduction::Btn_BuildMore_Click() {
+  BuildUpTo(BuildMoreCount);
+}
+
+// The head of the queue is selected next, so that tap after tap empties it.
+void PopupProduction::Btn_Cancel_Click() {
+  nation->Production.AbortBuilding(selected->LinkedBuildable());
+  game.RefreshNationPanel();
+  Select(UpdateCurrentlyBuilding());
+}
+
+void PopupProduction::BuildUpTo(int count) {
+  const Buildable& item = selected->LinkedBuildable();
+  int ordered = 0;
+  for (; ordered < count && nation->Production.CanAfford(item.Template()); ++ordered) {
+    Order(nation->Production, item);
+  }
+  game.RefreshNationPanel();
+  UpdateCurrentlyBuilding();
+  UpdateBuildButton();
+  ShowReceipt(ordered);
+}
+
+void PopupProduction::UpdateBuildOptions() {
+  int locked = 0;
+  const auto offer = [&](Buildable& option) {
+    if (option.Locked) {
+      ++locked;
+    } else {
+      AddRow(buildOptionList, option);
+    }
+  };
+  for (const auto& division : nation->Production.BuildableDivisions) offer(*division);
+  offer(nation->Production.TemplateICBM);
+
+  Get("unresearched").SetActive(locked > 0);
+  Get<Label>("unresearched/text").SetText(fmt::format("Research unlocks {} more.", locked));
+}
+
+BuildableEntry* PopupProduction::UpdateCurrentlyBuilding() {
+  const auto& queue = nation->Production.CurrentlyBuilding;
+  Get<Label>("queue-caption")
+      .SetText(queue.empty() ? "Currently building" : fmt::format("Currently building ({})", queue.size()));
+  Get("empty-queue").SetActive(queue.empty());
+  buildingList.SetActive(!queue.empty());
+  ShowQueueNeeds();
+
+  buildingList.Clear();
+  BuildableEntry* first = nullptr;
+  for (const auto& item : queue) {
+    BuildableEntry& row = AddRow(buildingList, *item);
+    if (!first) first = &row;
+  }
+  return first;
+}
+
+void PopupProduction::ShowQueueNeeds() {
+  const float points = nation->Industry.GetProductionIP();
+  const float needed = nation->Industry.GetNeededProductionIP();
+  Get<Label>("points/amount").SetText(FixedText(points, 2));
+  Get<Label>("needed/amount").SetText(FixedText(needed, 2));
+  Get("shortage").SetActive(points < needed);
+}
+
+BuildableEntry& PopupProduction::AddRow(Widget& list, Buildable& buildable) {
+  auto& entry = list.Create<BuildableEntry>(GetInterface(), buildable, &list == &buildingList);
+  entry.Row().Clicked = [this, &entry] { BuildableEntry_Click(entry); };
+  return entry;
+}
+
+void PopupProduction::Select(BuildableEntry* entry) {
+  if (selected) selected->Row().SetSelected(false);
+  selected = entry;
+  Get("nothing-selected").SetActive(!entry);
+  selection.SetActive(entry != nullptr);
+  if (!entry) return;
+  entry->Row().SetSelected(true);
+  UpdateBuildButton();
+  ShowDetails(entry->LinkedBuildable());
+}
+
+void PopupProduction::UpdateBuildButton() {
+  const bool queued = selected->IsQueued();
+  const bool affordable = nation->Production.CanAfford(selected->LinkedBuildable().Template());
+  cancelButton.SetActive(queued);
+  buildMoreButton.SetActive(!queued && affordable);
+  buildButton.SetActive(!queued);
+  buildButton.SetInteractable(affordable);
+  buildButton.SetText(affordable ? "Build" : "Missing resources");
+}
+
+void PopupProduction::ShowDetails(const Buildable& buildable) {
+  const BuildableTemplate& item = buildable.Template();
+  const Division* division = buildable.GetDivision();
+  selection.Get<Image>("picture").SetPicture(item.Sprite);
+  selection.Get<Label>("name").SetText(NameOf(buildable));
+
+  receipt.SetActive(false);
+  details.SetActive(true);
+  details.Get<Label>("description").SetText(item.Information);
+  details.Get("attributes").SetActive(division != nullptr);
+  if (division) ShowAttributes(*division);
+  ShowBuildCosts(details.Get("costs"), item, *nation, {.Decimals = 1});
+}
+
+void PopupProduction::ShowAttributes(const Division& division) {
+  for (const auto& [id, value, decimals] : AttributeTiles) {
+    Widget& tile = details.Get(id);
+    tile.Get<Label>("value").SetText(FixedText(division.*value, decimals));
+    tile.Get<ProgressBar>("bar").SetValue(division.*value / HighestValue(nation->Production, value));
+  }
+  details.Get<Label>("needs-oil/value").SetText(division.UsesOil() ? "Yes" : "No");
+  details.Get<ProgressBar>("needs-oil/bar").SetValue(division.UsesOil() ? 1 : 0);
+}
+
+void PopupProduction::ShowReceipt(int ordered) {
+  details.SetActive(false);
+  receipt.SetActive(true);
+  receipt.Get<Label>("ordered").SetText(fmt::format("{} added to the queue", ordered));
+}
+
+}  // namespace hexfront
