@@ -5,12 +5,6 @@
 namespace hexfront {
 namespace {
 
-constexpr float FadeSeconds = 0.7f;
-
-Province& Capital(TestGame& game) {
-  return *game.World().GetCentralProvince(game.Played());
-}
-
 void GiveStocks(TestGame& game, float amount) {
   Nation& nation = game.Played();
   for (const ResourceKind kind : NationalResources) {
@@ -88,7 +82,7 @@ void OpenEnhancements(TestGame& game) {
   game.Tap("build");
 }
 
-void Read(TestGame& game, std::string_view menu) {
+void OpenHelpOf(TestGame& game, std::string_view menu) {
   game.PlayMidgame();
   game.Tap(menu);
   game.Tap("help");
@@ -101,13 +95,13 @@ std::vector<ScreenCase> EconomyScreens() {
   return {
       {"industry", OpenIndustry, {"civil-economy/share", "supplies/lock", "production/needed", "close"}},
       {"industry-short", OpenShortIndustry, {"production/warning"}},
-      {"industry-help", [](TestGame& game) { Read(game, "open-industry"); }, {}},
+      {"industry-help", [](TestGame& game) { OpenHelpOf(game, "open-industry"); }, {}},
       {"research", OpenResearch, {"technologies/0", "nothing-selected"}},
       {"research-available", OpenTechnology<TechKind::DefMountains>, {"description"}},
       {"research-running", OpenTechnology<TechKind::Infantry>, {"cancel"}},
       {"research-locked", OpenTechnology<TechKind::ICBM>, {"unavailable"}},
       {"research-finished", OpenTechnology<TechKind::DefDesert>, {"finished"}},
-      {"research-help", [](TestGame& game) { Read(game, "open-research"); }, {}},
+      {"research-help", [](TestGame& game) { OpenHelpOf(game, "open-research"); }, {}},
       {"production", OpenEmptyProduction, {"options/0", "empty-queue"}},
       {"production-missing",
        [](TestGame& game) {
@@ -126,7 +120,7 @@ std::vector<ScreenCase> EconomyScreens() {
          game.Tap("build-more");
        },
        {"receipt", "build"}},
-      {"production-help", [](TestGame& game) { Read(game, "open-production"); }, {}},
+      {"production-help", [](TestGame& game) { OpenHelpOf(game, "open-production"); }, {}},
       {"enhancements", OpenEnhancements, {"enhancements/3", "close"}},
       {"enhancements-selected",
        [](TestGame& game) {

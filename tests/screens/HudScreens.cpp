@@ -9,15 +9,10 @@ namespace hexfront {
 namespace {
 
 constexpr float RowFadeSeconds = 0.25f;
-constexpr float FadeSeconds = 0.7f;
 
 void Begin(TestGame& game) {
   game.PlayMidgame();
   game.App.StepFor(RowFadeSeconds);
-}
-
-Province& Capital(TestGame& game) {
-  return *game.World().GetCentralProvince(game.Played());
 }
 
 std::vector<Nation*> Strangers(TestGame& game) {

@@ -21,6 +21,12 @@ struct ScreenCase {
 
 inline constexpr int CanvasWidth = 1280;
 inline constexpr std::array CanvasHeights{590, 720, 960};
+// Until a tooltip or a news item has faded in.
+inline constexpr float FadeSeconds = 0.7f;
+
+inline Province& Capital(TestGame& game) {
+  return *game.World().GetCentralProvince(game.Played());
+}
 
 std::vector<ScreenCase> ShellScreens();
 std::vector<ScreenCase> MapScreens();

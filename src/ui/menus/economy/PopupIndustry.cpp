@@ -13,7 +13,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* IndustryHelp =
     "Industry menu\n\n"
     "Your industry points are distributed into three areas. The civil economy generates money: the more "
     "points it gets, the more you earn each round. It costs small amounts of metal and industrial "
@@ -63,7 +63,7 @@ void ShowAmount(Widget& card, std::string_view id, float amount) {
 
 }  // namespace
 
-PopupIndustry::PopupIndustry(Game& game) : FullscreenMenu(game, "menus/economy/industry", HelpText) {
+PopupIndustry::PopupIndustry(Game& game) : FullscreenMenu(game, "menus/economy/industry", IndustryHelp) {
   for (const Area* area : areas) {
     area->Share.Changed = [this, area] { Sliders_ValueChanged(area->Share); };
     area->Lock.Clicked = [this, area] { BtnLock_Click(*area); };

@@ -14,7 +14,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* ProductionHelp =
     "Production menu\n\n"
     "All types of divisions are built here. Some kinds of troops, such as tanks, must be researched first. "
     "Goods, money and manpower are paid when you order, and refunded in full if you cancel.\n\n"
@@ -58,7 +58,8 @@ void Order(Production& production, const Buildable& item) {
 
 }  // namespace
 
-PopupProduction::PopupProduction(Game& game) : FullscreenMenu(game, "menus/economy/production", HelpText) {
+PopupProduction::PopupProduction(Game& game)
+    : FullscreenMenu(game, "menus/economy/production", ProductionHelp) {
   buildButton.Clicked = [this] { Btn_Build_Click(); };
   buildMoreButton.Clicked = [this] { Btn_BuildMore_Click(); };
   buildMoreButton.SetText(fmt::format("Build up to {}", BuildMoreCount));

@@ -10,7 +10,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* ResearchHelp =
     "Research menu\n\n"
     "Here you research new technologies and increase their levels. Some improve the national economy, others "
     "the army. Any number can run at once: each costs money every round, waits while there is none, and goes "
@@ -33,7 +33,7 @@ std::string DescribeRequirements(const Technology& technology) {
 
 }  // namespace
 
-PopupResearch::PopupResearch(Game& game) : FullscreenMenu(game, "menus/economy/research", HelpText) {
+PopupResearch::PopupResearch(Game& game) : FullscreenMenu(game, "menus/economy/research", ResearchHelp) {
   for (const char* id : {"research", "cancel"}) Get<Button>(id).Clicked = [this] { Button_Click(); };
 }
 
