@@ -58,7 +58,7 @@ void Can_Game_UI_Code::UpdateBadges() {
   Get("research-badge").SetActive(LacksResearchMoney(game.PlayedNation()));
 }
 
-void Can_Game_UI_Code::OnLateFrame() {
+void Can_Game_UI_Code::OnFrame(float /*frameTime*/) {
   UpdateRoundPanel();
   UpdateMenuButton();
 }

@@ -41,7 +41,7 @@ public:
   void Btn_Diplomacy_Click(Nation* preselected);
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float frameTime) override;
   void BindButtons();
   void UpdateRoundPanel();
   void UpdateMenuButton();

@@ -43,7 +43,7 @@ CorpsListEntry::CorpsListEntry(Interface& interface, Corps& corps, std::function
   Refresh();
 }
 
-void CorpsListEntry::OnLateFrame() {
+void CorpsListEntry::OnFrame(float /*frameTime*/) {
   if (!linkedCorps) {
     Destroy();
   } else if (std::exchange(dirty, false) || button.IsSelected() != linkedCorps->Selected) {

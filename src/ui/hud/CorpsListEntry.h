@@ -14,11 +14,11 @@ class CorpsListEntry : public View {
 public:
   CorpsListEntry(Interface& interface, Corps& corps, std::function<void(Corps&)> clicked);
 
-  // The row is filled again before it is next drawn.
+  // The row is filled again in its next frame.
   void MarkAsDirty() { dirty = true; }
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float frameTime) override;
   void Refresh();
 
   Button& button = Content().As<Button>();

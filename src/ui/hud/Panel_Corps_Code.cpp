@@ -45,6 +45,7 @@ void Panel_Corps_Code::Show(Province& shown, bool checkAutoSelect) {
   const bool autoSelect = game.World().Player().AutoSelect;
   if (autoSelect && checkAutoSelect) Btn_SelectAll_Click();
   tglAutoSelect.SetOnSilently(autoSelect);
+  UpdateManagingButtons();
 }
 
 void Panel_Corps_Code::UpdateData() {

@@ -22,7 +22,7 @@ public:
   void MarkEntriesAsDirty();
 
 private:
-  void OnLateFrame() override { UpdateManagingButtons(); }
+  void OnFrame(float /*frameTime*/) override { UpdateManagingButtons(); }
   void UpdateManagingButtons();
   std::vector<Corps*> GetOwnCorps() const;
   std::vector<Corps*> GetSelectedCorps() const;

@@ -17,7 +17,7 @@ Panel_Mapmode_Code::Panel_Mapmode_Code(Game& game) : View(game.GetInterface(), "
   turnButton.Clicked = [this] { Btn_Turn_Click(); };
 }
 
-void Panel_Mapmode_Code::OnLateFrame() {
+void Panel_Mapmode_Code::OnFrame(float /*frameTime*/) {
   const MapmodeKind mapmode = game.Map().CurrentMapmode();
   politicMapButton.SetSelected(mapmode == MapmodeKind::Political);
   diplomacyMapButton.SetSelected(mapmode == MapmodeKind::Diplomacy);

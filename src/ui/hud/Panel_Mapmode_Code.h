@@ -13,7 +13,7 @@ public:
   explicit Panel_Mapmode_Code(Game& game);
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float frameTime) override;
   void Btn_PoliticalMap_Click();
   void Btn_DiplomacyMap_Click();
   void Btn_ResourcesMap_Click();

@@ -52,7 +52,7 @@ void Panel_Province_Code::UpdateData() {
   if (selectedProvince) Show(*selectedProvince);
 }
 
-void Panel_Province_Code::OnLateFrame() {
+void Panel_Province_Code::OnFrame(float /*frameTime*/) {
   const bool unlocked = !game.Popups().HasActivePopups();
   btnNation.SetInteractable(unlocked);
   btnBuildStructure.SetInteractable(unlocked);

@@ -18,7 +18,7 @@ public:
   void UpdateData();
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float frameTime) override;
   void ShowOwner(const Province& province);
   void ShowGood(std::string_view id, const Resource& good);
   void ShowLevel(std::string_view id, float level);

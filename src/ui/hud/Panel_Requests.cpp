@@ -86,7 +86,7 @@ void Panel_Requests::ClearObsolete() {
   }
 }
 
-void Panel_Requests::OnLateFrame() {
+void Panel_Requests::OnFrame(float /*frameTime*/) {
   if (Entries().empty()) SetActive(false);
 }
 

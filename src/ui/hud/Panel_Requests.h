@@ -36,7 +36,7 @@ public:
   void ClearObsolete();
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float frameTime) override;
   std::vector<RequestEntry*> Entries() const;
 
   Game& game;

@@ -31,7 +31,7 @@ void Panel_Sidemenu_Code::ShowCorps(Province& province) {
 }
 
 // A tab that would have nothing to show is locked.
-void Panel_Sidemenu_Code::OnLateFrame() {
+void Panel_Sidemenu_Code::UpdateTabLocks() {
   const bool unlocked = !game.Popups().HasActivePopups();
   const bool hasCorps = lastShown->CountCorpsOf(game.PlayedNation()) > 0;
   btnViewProvince.SetInteractable(unlocked && !lastShown->IsWater());
@@ -45,6 +45,7 @@ void Panel_Sidemenu_Code::Open(Province& province, const Widget& tab) {
   corpsTab.SetActive(&tab == &corpsTab);
   btnViewProvince.SetSelected(provinceTab.IsActive());
   btnViewCorps.SetSelected(corpsTab.IsActive());
+  UpdateTabLocks();
 }
 
 void Panel_Sidemenu_Code::Btn_Province_Click() {

@@ -22,7 +22,8 @@ public:
   Panel_Corps_Code& CorpsTab() const { return corpsTab; }
 
 private:
-  void OnLateFrame() override;
+  void OnFrame(float /*frameTime*/) override { UpdateTabLocks(); }
+  void UpdateTabLocks();
   void Open(Province& province, const Widget& tab);
   void Btn_Province_Click();
   void Btn_Corps_Click();
