@@ -18,8 +18,12 @@ std::string MakeMidgame() {
   const auto world = WorldController::SetupWorld(ShippedData(), 1, scenarios.at(0));
   while (world->Round < MidgameRound) world->DoNextRound();
 
+  // The nation at war that lies nearest to the middle of the map has the most to show.
+  const Vec2 middle = CellPosition({world->Width / 2, world->Height / 2});
   const auto interest = [&](const Nation* nation) {
-    return std::pair(nation->Diplomacy.HasActive<ContractWar>(), world->CountDivisionsOf(*nation));
+    const Province* center = world->GetCentralProvince(*nation);
+    const bool fights = center && world->HasCorps(*nation) && nation->Diplomacy.HasActive<ContractWar>();
+    return std::pair(fights, center ? -Distance(center->Position, middle) : 0);
   };
   const std::vector<Nation*>& nations = world->Nations();
   world->Player().SetControlling(
