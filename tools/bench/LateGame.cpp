@@ -18,7 +18,7 @@ constexpr int Nations = 400;
 constexpr int Rounds = 200;
 
 std::string PlayUntilLate() {
-  const auto world = WorldController::SetupWorld(BenchmarkData(), Seed, Side, Side, Nations);
+  const auto world = MakeLargestWorld();
   for (int round = 0; round < Rounds; ++round) world->DoNextRound();
   const auto landOf = [&](const Nation* nation) { return world->CountOwnedProvinces(*nation); };
   world->Player().SetControlling(std::ranges::max(world->Nations(), {}, landOf));
@@ -30,6 +30,10 @@ std::string PlayUntilLate() {
 const GameData& BenchmarkData() {
   static const GameData data = GameData::Load(FindDataFolder());
   return data;
+}
+
+std::unique_ptr<WorldController> MakeLargestWorld() {
+  return WorldController::SetupWorld(BenchmarkData(), Seed, Side, Side, Nations);
 }
 
 const std::string& LateSavegame() {

@@ -13,6 +13,9 @@ struct GameData;
 
 const GameData& BenchmarkData();
 
+// Before its first round, with nobody playing.
+std::unique_ptr<WorldController> MakeLargestWorld();
+
 // The rounds are played once, when this is first asked for.
 const std::string& LateSavegame();
 std::unique_ptr<WorldController> LoadLateGame(const GameData& data = BenchmarkData());

@@ -24,10 +24,13 @@ Slider::Slider(Interface& interface, Attributes& attributes)
 }
 
 void Slider::SetValue(float wanted) {
-  const float limited = wanted > min ? std::min(wanted, max) : min;
-  if (limited == value) return;
-  value = limited;
-  Raise(Changed);
+  const float before = value;
+  SetValueSilently(wanted);
+  if (value != before) Raise(Changed);
+}
+
+void Slider::SetValueSilently(float wanted) {
+  value = wanted > min ? std::min(wanted, max) : min;
 }
 
 Vec2 Slider::KnobPosition(float at) const {

@@ -15,6 +15,7 @@ public:
   // change raises Changed.
   float Value() const { return value; }
   void SetValue(float wanted);
+  void SetValueSilently(float wanted);
 
   void SetInteractable(bool enabled) { interactable = enabled; }
   bool IsInteractable() const { return interactable; }

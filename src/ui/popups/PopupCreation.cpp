@@ -10,6 +10,11 @@
 #include "ui/menus/economy/PopupProduction.h"
 #include "ui/menus/economy/PopupResearch.h"
 #include "ui/menus/statistics/PopupStats.h"
+#include "ui/menus/army/PopupCommand.h"
+#include "ui/menus/army/PopupSplitCorps.h"
+#include "ui/menus/market/PopupMarket.h"
+#include "ui/menus/market/PopupOfferBuy.h"
+#include "ui/menus/market/PopupOfferCreate.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "ui/popups/PopupAdvice.h"
 #include "ui/popups/PopupPrivacy.h"
@@ -53,11 +58,17 @@ void Can_Popups_Code::CreatePopupEnhancements(Province& province) {
   Open<PopupEnhancements>(province);
 }
 
-void Can_Popups_Code::CreatePopupMarket(Nation&) {}
+void Can_Popups_Code::CreatePopupMarket(Nation& nation) {
+  Open<PopupMarket>(nation);
+}
 
-void Can_Popups_Code::CreatePopupCreateOffer(Nation&, MarketOffer*) {}
+void Can_Popups_Code::CreatePopupCreateOffer(Nation& nation, MarketOffer* offer) {
+  Open<PopupOfferCreate>(nation, offer);
+}
 
-void Can_Popups_Code::CreatePopupBuyOffer(Nation&, MarketOffer&) {}
+void Can_Popups_Code::CreatePopupBuyOffer(Nation& nation, MarketOffer& offer) {
+  Open<PopupOfferBuy>(nation, offer);
+}
 
 void Can_Popups_Code::CreatePopupDiplomacy(Nation* preselected) {
   Open<PopupDiplomacy>(preselected);
@@ -71,9 +82,13 @@ void Can_Popups_Code::CreatePopupPeace(Nation& target) {
   Open<PopupPeace>(target);
 }
 
-void Can_Popups_Code::CreatePopupCommand() {}
+void Can_Popups_Code::CreatePopupCommand() {
+  Open<PopupCommand>();
+}
 
-void Can_Popups_Code::CreatePopupSplitCorps(Corps&) {}
+void Can_Popups_Code::CreatePopupSplitCorps(Corps& corps) {
+  Open<PopupSplitCorps>(corps);
+}
 
 void Can_Popups_Code::CreatePopupStats(bool globalMode, bool quitAfterClosed) {
   Open<PopupStats>(globalMode, quitAfterClosed);

@@ -29,6 +29,12 @@ Standing StandingOf(const Nation& nation, const Nation& played) {
   return {"Foreign nation", "", "text"};
 }
 
+void ShowStanding(Label& label, const Nation& nation, const Nation& played) {
+  const Standing standing = StandingOf(nation, played);
+  label.SetText(standing.Name);
+  label.SetColor(label.ThemeColor(standing.ColorName));
+}
+
 Color RelationColor(const Widget& widget, float relation) {
   return Lerp(widget.ThemeColor("text"), widget.ThemeColor(relation > 0 ? "good" : "bad"),
               std::abs(relation) / RelationController::BestRelation);
@@ -38,10 +44,7 @@ void ShowNationSummary(Widget& summary, const Nation& nation, const Nation& play
   const WorldController& world = played.World();
   ShowFlag(summary.Get<Image>("flag"), nation);
 
-  const Standing standing = StandingOf(nation, played);
-  auto& name = summary.Get<Label>("standing");
-  name.SetText(standing.Name);
-  name.SetColor(summary.ThemeColor(standing.ColorName));
+  ShowStanding(summary.Get<Label>("standing"), nation, played);
   summary.Get<Label>("threat").SetText("Threat level: " + FixedText(nation.Diplomacy.Aggressiveness, 0));
 
   const float relation = world.Relations().GetRelation(played, nation);

@@ -8,6 +8,7 @@
 
 namespace hexfront {
 
+class Label;
 class Nation;
 class Widget;
 
@@ -20,6 +21,7 @@ struct Standing {
 
 // By the weightiest contract between the two.
 Standing StandingOf(const Nation& nation, const Nation& played);
+void ShowStanding(Label& label, const Nation& nation, const Nation& played);
 
 // Plain at 0, and ever more the colour of good or of bad news towards either end of the scale.
 Color RelationColor(const Widget& widget, float relation);
