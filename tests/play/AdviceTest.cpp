@@ -24,7 +24,8 @@ TEST(Advice, ComesAfterARoundAndHoldsUpTheNextUntilItIsRead) {
       game.Tap("ok");
     }
   }
-  EXPECT_THAT(read, testing::ElementsAre("3 Tutorial", "5 Did you know...", "6 Tutorial", "10 Did you know..."));
+  EXPECT_THAT(read,
+              testing::ElementsAre("3 Tutorial", "5 Did you know...", "6 Tutorial", "10 Did you know..."));
 }
 
 }  // namespace

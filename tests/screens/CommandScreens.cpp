@@ -33,6 +33,7 @@ void OpenSplit(TestGame& game) {
   game.PlayMidgame();
   Nation& nation = game.Played();
   Corps& corps = game.World().CreateCorps(nation, Capital(game));
+  nation.Production.PlacableDivisions.clear();
   AddWaitingDivisions(nation, 9);
   for (auto& division : std::exchange(nation.Production.PlacableDivisions, {})) {
     division->Modernizer.CalculateFinalValues(false);

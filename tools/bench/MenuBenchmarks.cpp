@@ -1,5 +1,5 @@
-// The menus with long lists, at 1280 x 720, on the largest world while all its nations still live and each has
-// every good on the market.
+// The menus with long lists, at 1280 x 720, on the largest world while all its nations still live and each
+// has every good on the market.
 
 #include <benchmark/benchmark.h>
 

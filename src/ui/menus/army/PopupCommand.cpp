@@ -61,7 +61,8 @@ void PopupCommand::UpdateCurrentOrders() {
   orderEntries.clear();
   for (const auto& order : Manager().Orders()) {
     if (order->IsDestroyed()) continue;
-    auto& entry = orderTable.Create<OrderEntry>(GetInterface(), [this](OrderEntry& row) { Order_Click(row); });
+    auto& entry =
+        orderTable.Create<OrderEntry>(GetInterface(), [this](OrderEntry& row) { Order_Click(row); });
     entry.SetOrder(*order);
     orderEntries.push_back(&entry);
   }

@@ -9,7 +9,8 @@ namespace hexfront {
 
 class Corps;
 
-// Lets the player move some divisions of a corps into a new one. Nothing changes until the split is confirmed.
+// Lets the player move some divisions of a corps into a new one. Nothing changes until the split is
+// confirmed.
 class PopupSplitCorps final : public PopupGeneral {
 public:
   explicit PopupSplitCorps(Game& game);

@@ -10,7 +10,8 @@ namespace hexfront {
 class MarketOffer;
 class Nation;
 
-// The market menu: the offers that are open to the player, the largest first, filtered by seller and by goods.
+// The market menu: the offers that are open to the player, the largest first, filtered by seller and by
+// goods.
 class PopupMarket final : public FullscreenMenu {
 public:
   explicit PopupMarket(Game& game);

@@ -18,7 +18,7 @@ void ShowTradeSide(Widget& side, const Resource& stock, float figure) {
   side.Get<Image>("icon").SetPicture(stock.Icon());
   side.Get<Label>("figure").SetText(FixedText(figure, 2));
   side.Get<Label>("name").SetText(stock.ResourceName());
-  side.Get<Label>("stock").SetText("You have " + FixedText(stock.Amount, 2));
+  side.Get<Label>("stock").SetText("We have " + FixedText(stock.Amount, 2));
 }
 
 }  // namespace
@@ -50,8 +50,10 @@ void PopupOfferBuy::Amount_Changed() {
 void PopupOfferBuy::Buy_Click() {
   inputBuy.EndEditing();
   MarketController& market = game.World().Market();
-  if (!market.CanBuy(*offer, inputBuy.Amount(), *nation, /*updateBuyersRes=*/true, /*updateSellersRes=*/true)) {
-    game.Popups().CreatePopupInfo("Information", "Your nation does not have enough ressources for this trade.",
+  if (!market.CanBuy(*offer, inputBuy.Amount(), *nation, /*updateBuyersRes=*/true,
+                     /*updateSellersRes=*/true)) {
+    game.Popups().CreatePopupInfo("Information",
+                                  "Your nation does not have enough ressources for this trade.",
                                   /*showLater=*/false, {nation});
     return;
   }

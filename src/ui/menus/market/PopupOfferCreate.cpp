@@ -52,13 +52,13 @@ void PopupOfferCreate::DescribeOffer() {
   const Resource& payment = nation->GetResource(togglesPrice.Chosen());
   const float amount = inputAmountToSell.Amount();
   Get<Label>("terms/text")
-      .SetText(fmt::format("Each unit of {} that is bought earns you {} {}.", goods.ResourceName(),
+      .SetText(fmt::format("Each unit of {} that is bought earns us {} {}.", goods.ResourceName(),
                            FloatText(PlayersPrice), payment.ResourceName()));
 
   const std::string stock = fmt::format("{} {}", FixedText(goods.Amount, 2), goods.ResourceName());
-  Get<Label>("stock/text").SetText(fmt::format("You have {}. Nothing is set aside until it is sold.", stock));
+  Get<Label>("stock/text").SetText(fmt::format("We have {}. Nothing is set aside until it is sold.", stock));
   Get<Label>("shortage/text")
-      .SetText(fmt::format("You have only {}. Each round, the offer shrinks to your stock.", stock));
+      .SetText(fmt::format("We have only {}. Each round, the offer shrinks to our stock.", stock));
   Get("stock").SetActive(amount <= goods.Amount);
   Get("shortage").SetActive(amount > goods.Amount);
   btnCreate.SetInteractable(amount > 0);
