@@ -13,6 +13,7 @@ void ShowMidgame(TestGame& game, float size) {
 
 void ShowFarMap(TestGame& game) {
   ShowMidgame(game, Camera::LargestSize);
+  game->Map().GetMainCamera().CenterCamera();
 }
 
 void ShowResourcesUpClose(TestGame& game) {
