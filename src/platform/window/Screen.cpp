@@ -24,6 +24,28 @@ bool FellBackOnBlindDriver() {
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("There is no display to play on: {}", SDL_GetError());
+  if (FellBackOnBlindDriver()) {
+    SDL_Quit();
+    throw Error("There is no display to play on");
+  }
+}
+
+// Tests make one screen after another, so the OpenGL driver stays until the program ends. It is slow to load,
+// and it leaks memory whenever it is unloaded.
+void StartHeadlessVideo() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw Error("There is no OpenGL driver: {}", SDL_GetError());
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 SdlHandle<SDL_Window> OpenWindow(bool headless) {
   SDL_Rect area{0, 0, 1, 1};
   if (!headless) SDL_GetDisplayBounds(0, &area);
@@ -38,29 +60,22 @@ SdlHandle<SDL_Window> OpenWindow(bool headless) {
 
 }  // namespace
 
-Screen::VideoSystem::VideoSystem(bool headless) {
+Screen::VideoSystem::VideoSystem(bool headless) : headless(headless) {
   if (headless) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("There is no display to play on: {}", SDL_GetError());
-  if (FellBackOnBlindDriver()) {
-    SDL_Quit();
-    throw Error("There is no display to play on");
+    StartHeadlessVideo();
+  } else {
+    StartVideo();
   }
   SDL_StopTextInput();
 }
 
 Screen::VideoSystem::~VideoSystem() {
-  SDL_Quit();
+  if (!headless) SDL_Quit();
 }
 
 Screen::Screen(std::optional<PixelSize> headlessSize)
-    : headless(headlessSize.has_value()),
-      video(headless),
-      window(OpenWindow(headless)),
+    : video(headlessSize.has_value()),
+      window(OpenWindow(IsHeadless())),
       renderer(*window),
       size(headlessSize.value_or(PixelSize{CanvasWidth, LowestCanvasHeight})) {
   FollowWindowSize();
@@ -81,12 +96,12 @@ float Screen::Density() const {
 
 float Screen::WindowUnitsPerCanvasUnit() const {
   int width = size.Width;
-  if (!headless) SDL_GetWindowSize(window.get(), &width, nullptr);
+  if (!IsHeadless()) SDL_GetWindowSize(window.get(), &width, nullptr);
   return static_cast<float>(std::max(width, 1)) / CanvasSize().x;
 }
 
 void Screen::FollowWindowSize() {
-  if (headless) return;
+  if (IsHeadless()) return;
   PixelSize current;
   SDL_GL_GetDrawableSize(window.get(), &current.Width, &current.Height);
   Resize(current);
@@ -103,7 +118,7 @@ bool Screen::Show(const DrawList& frame) {
   const bool minimised = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
   if (minimised || (shown && *shown == frame)) return false;
   shown = frame;
-  if (headless) {
+  if (IsHeadless()) {
     renderer.Rasterise(frame, &HiddenTarget());
     renderer.ReadPixels(1, 1);  // Waits for the pixels, as showing a window does.
   } else {

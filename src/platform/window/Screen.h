@@ -26,7 +26,7 @@ public:
   explicit Screen(std::optional<PixelSize> headlessSize);
   ~Screen();
 
-  bool IsHeadless() const { return headless; }
+  bool IsHeadless() const { return video.headless; }
   Renderer& GetRenderer() { return renderer; }
 
   Vec2 CanvasSize() const;
@@ -46,11 +46,12 @@ private:
   struct VideoSystem {
     explicit VideoSystem(bool headless);
     ~VideoSystem();
+
+    bool headless;
   };
 
   Texture& HiddenTarget();
 
-  bool headless;
   VideoSystem video;
   SdlHandle<SDL_Window> window;
   Renderer renderer;
