@@ -19,6 +19,7 @@ void GiveStocks(TestGame& game, float amount) {
 void BeginArming(TestGame& game) {
   game.PlayMidgame();
   Production& production = game.Played().Production;
+  production.CurrentlyBuilding.clear();
   production.TemplateICBM.Locked = false;
   production.BuildEnhancement(Capital(game).GetEnhancement(EnhancementKind::CS));
   for (const auto& kind : production.BuildableDivisions) {
@@ -26,6 +27,10 @@ void BeginArming(TestGame& game) {
     production.BuildDivision(*kind->GetDivision());
   }
   for (int i = 0; i < 3; ++i) production.CurrentlyBuilding[i]->RoundsLeft = i + 1;
+  Industry& industry = game.Played().Industry;
+  industry.SliderProduction =
+      std::min(0.4f, industry.GetNeededProductionIP() / 2 / game.Played().ResourceIndustry.Amount);
+  industry.SliderCivilEco = industry.SliderSupplies = (1 - industry.SliderProduction) / 2;
   GiveStocks(game, 900);
 }
 
@@ -75,6 +80,7 @@ void OpenProduction(TestGame& game, std::string_view row) {
 
 void OpenEnhancements(TestGame& game) {
   BeginArming(game);
+  Capital(game).GetEnhancement(EnhancementKind::CS).Level = 0;
   Capital(game).GetEnhancement(EnhancementKind::Industry).Level = 1;
   Capital(game).GetEnhancement(EnhancementKind::Material).Level = 6;
   game.TapProvince(Capital(game));

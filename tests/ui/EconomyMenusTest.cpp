@@ -19,6 +19,8 @@ class EconomyMenus : public testing::Test {
 protected:
   static GameData RoundData() {
     GameData data = ArmyData();
+    data.Settings.MoneyPerCivilEcoIP = 2;
+    data.Settings.CostsCivilEcoMetalPerIP = data.Settings.CostsSuppliesMetalPerIP = 0.5f;
     for (DivisionTemplate& division : data.Divisions) {
       division.Start.SupplyUsage = division.End.SupplyUsage = 60;
       division.Buildable.CostsMetal = 10;
@@ -149,7 +151,8 @@ TEST_F(EconomyMenus, ANeededButtonMeetsTheNeedAndReleasesTheLock) {
   game.Tap("production/needed");
   EXPECT_THAT(Split(), IsSplit(0.34f, 0.6f, 0.06f));
   EXPECT_EQ(game.TextOf("production/efficiency"), "Our production efficiency is at 100%.");
-  EXPECT_EQ(game.TextOf("stock-money/rate"), FixedText(34 * game.Data.Settings.MoneyPerCivilEcoIP, 1));
+  EXPECT_EQ(game.TextOf("money/amount"), "68.00");
+  EXPECT_EQ(game.TextOf("stock-metal/rate"), "-47.0");
 }
 
 TEST_F(EconomyMenus, RoundingNeverLeavesAMetNeedShort) {

@@ -117,7 +117,7 @@ void PopupProduction::UpdateBuildOptions() {
   offer(nation->Production.TemplateICBM);
 
   Get("unresearched").SetActive(locked > 0);
-  Get<Label>("unresearched/text").SetText(fmt::format("Research unlocks {} more.", locked));
+  Get<Label>("unresearched/text").SetText(fmt::format("{} more to research", locked));
 }
 
 BuildableEntry* PopupProduction::UpdateCurrentlyBuilding() {
