@@ -50,7 +50,8 @@ TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
   EXPECT_FALSE(game.World().Player().Tutorials.Active);
 
   game.Tap("open-production");
-  game.Tap("options/0");
+  // The cheapest division, which even the smallest start stocks pay for.
+  game.TapText("Militia (1)");
   game.TapText("Build");
   game.Tap("close");
   while (chosen.Production.PlacableDivisions.empty()) {
