@@ -39,7 +39,9 @@ TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
   game.SlideTo("map-size", 20.5f);
   game.Tap("generate");
   game.App.Step();
-  Nation& chosen = *game.World().Nations().at(1);
+  Nation& chosen = *std::ranges::max(game.World().Nations(), {}, [&](const Nation* nation) {
+    return game.World().GetControlledProvinces_Internal(*nation).size();
+  });
   Province& home = *game.World().GetCentralProvince(chosen);
   game.TapProvince(home);
   game.Tap("tutorials");

@@ -80,6 +80,7 @@ void PopupResearch::ShowTechDetails(const Technology& technology) {
   details.Get<Label>("money/amount").SetText(FixedText(definition.MoneyCostsPerRound, 2));
   details.Get<Label>("rounds/amount")
       .SetText(std::to_string(technology.Active() ? technology.TimeLeft : definition.NeededTime));
+  details.Get("next-level").SetActive(!technology.IsAtMaxLevel());
   UpdateButton(technology);
 }
 
