@@ -1,5 +1,7 @@
 #include "ui/menus/market/MarketEntry.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "rules/economy/MarketOffer.h"
 #include "ui/Flags.h"
@@ -57,7 +59,8 @@ void MarketEntry::ShowAffordable(Widget& row) const {
   } else if (means >= offer.MaxUnits * offer.CostsPerUnit) {
     say("All", "good");
   } else if (means > 0) {
-    say(FixedText(means / offer.CostsPerUnit, 2), "text");
+    // Rounded down, so that the figure can be bought as it is shown.
+    say(FixedText(std::floor(means / offer.CostsPerUnit * 100) / 100, 2), "text");
   } else {
     say("None", "bad");
   }
