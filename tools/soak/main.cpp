@@ -1,13 +1,7 @@
-// hexfront-soak tries to break the simulation and its savegames, with one trial for each of a run of seeds.
-// The last line printed before a failure names the seed that repeats it.
-
-#include <cstdio>
-#include <functional>
-
-#include <unistd.h>
+// hexfront-soak tries to break the simulation and its savegames.
 
 #include "base/Files.h"
-#include "common/Arguments.h"
+#include "common/Trials.h"
 #include "soak/Trial.h"
 #include "world/GameData.h"
 
@@ -17,27 +11,6 @@ namespace {
 constexpr const char* Usage =
     "Usage: hexfront-soak (games | damaged | writes) [--seed S] [--count N] [--rounds R]";
 constexpr int DefaultRounds = 300;
-// A trial that takes this long hangs, and the alarm ends the program.
-constexpr unsigned LongestTrialSeconds = 900;
-
-enum ExitCode { Success, TrialFailed, BadInput };
-
-ExitCode RunTrials(const Arguments& arguments, const std::function<void(int seed)>& trial) {
-  const int firstSeed = arguments.CountOr("--seed", 0);
-  const int count = arguments.CountOr("--count", 1);
-  int failures = 0;
-  for (int seed = firstSeed; seed - firstSeed < count; ++seed) {
-    alarm(LongestTrialSeconds);
-    try {
-      trial(seed);
-    } catch (const Error& error) {
-      fmt::print("FAILED with seed {}: {}\n", seed, error.what());
-      ++failures;
-    }
-  }
-  fmt::print("{} of {} trials passed\n", count - failures, count);
-  return failures == 0 ? Success : TrialFailed;
-}
 
 ExitCode RunDamagedSavegames(const GameData& data, const Arguments& arguments) {
   const std::vector<std::string> sound = MakeSoundSavegames(data);
@@ -65,12 +38,5 @@ ExitCode Run(std::span<char*> words) {
 }  // namespace hexfront
 
 int main(int argc, char** argv) {
-  // A crash must not swallow the line that names its seed.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  try {
-    return hexfront::Run({argv + 1, argv + argc});
-  } catch (const hexfront::Error& error) {
-    fmt::print(stderr, "hexfront-soak: {}\n", error.what());
-    return hexfront::BadInput;
-  }
+  return hexfront::RunTrialProgram(argc, argv, hexfront::Run);
 }
