@@ -53,6 +53,10 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view content) {
+  // The rename would put an ordinary file in the place of a device such as /dev/null.
+  std::error_code ignored;
+  if (fs::is_other(path, ignored)) throw Error("Cannot write {}: it is not a file", path.string());
+
   const fs::path draft = path.string() + ".tmp";
   int failure = WriteToDisk(draft, content);
   if (failure == 0 && std::rename(draft.c_str(), path.c_str()) != 0) failure = errno;
@@ -76,8 +80,9 @@ fs::path FindDataFolder() {
 fs::path PathInside(const fs::path& folder, std::string_view name) {
   const fs::path relative(name);
   const bool climbs = std::find(relative.begin(), relative.end(), "..") != relative.end();
-  if (name.empty() || relative.has_root_path() || climbs)
+  if (name.empty() || relative.has_root_path() || climbs) {
     throw Error("\"{}\" is not the name of a resource", name);
+  }
   return folder / relative;
 }
 

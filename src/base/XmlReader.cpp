@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "base/Lists.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace hexfront {
 namespace {
@@ -19,6 +20,16 @@ std::vector<std::size_t> FindLineEnds(std::string_view text) {
 }
 
 }  // namespace
+
+std::string XmlElement::Paragraph() const {
+  std::string paragraph;
+  for (const std::string_view line : Split(Trim(Content()), '\n')) {
+    if (!paragraph.empty()) paragraph += ' ';
+    paragraph += Trim(line);
+  }
+  if (paragraph.empty()) Fail("the text is missing");
+  return paragraph;
+}
 
 XmlElement XmlElement::Child(const char* name) const {
   const auto child = FindChild(name);

@@ -28,6 +28,8 @@ public:
   std::string_view Name() const { return node.name(); }
   // The text between the tags.
   std::string_view Content() const { return node.child_value(); }
+  // The same as one line, however it is wrapped and indented in the file. It may not be empty.
+  std::string Paragraph() const;
 
   // The first child of that name.
   XmlElement Child(const char* name) const;
@@ -55,8 +57,8 @@ public:
     return Has(attribute) ? Bool(attribute) : fallback;
   }
   int IntOr(const char* attribute, int fallback) const { return Has(attribute) ? Int(attribute) : fallback; }
-  float FloatOr(const char* attribute, float fallback) const {
-    return Has(attribute) ? Float(attribute) : fallback;
+  float FloatOr(const char* attribute, float fallback, float min = -LargestFloat) const {
+    return Has(attribute) ? Float(attribute, min) : fallback;
   }
 
   // Both catch misspellings in files that are written by hand.

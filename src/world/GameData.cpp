@@ -97,6 +97,7 @@ std::vector<std::string> ReadFlags(const XmlElement& list) {
 }
 
 void ReadWorld(const XmlElement& root, GameData& data) {
+  root.AllowAttributes({});
   root.AllowChildren({"civilEconomy", "supplies", "manpower", "startStocks", "rules", "nation", "resources",
                       "terrains", "flags"});
   data.Settings = ReadSettings(root);

@@ -84,8 +84,9 @@ void Player::ParseFromXML(const XmlElement& element) {
   for (const XmlElement& from : element.Child("autoAccept").Children()) {
     const Nation* sender = world.GetNationByUID(from.Text("uid"));
     if (!sender) continue;
-    for (const XmlElement& contract : from.Children())
+    for (const XmlElement& contract : from.Children()) {
       AddContractToAutoAccept(*sender, contract.Text("type"));
+    }
   }
   strategicManager->ParseFromXML(element.Child("orders"));
   Tutorials.ParseFromXML(element.Child("help"));

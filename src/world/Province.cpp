@@ -18,7 +18,7 @@
 namespace hexfront {
 namespace {
 
-std::array<Resource, 6> EmptyResources(const GameData& data) {
+std::array<Resource, ProvinceResourceCount> EmptyResources(const GameData& data) {
   using enum ResourceKind;
   return {Resource(data.Template(Metal)),    Resource(data.Template(Oil)), Resource(data.Template(Material)),
           Resource(data.Template(Manpower)), Resource(data.Template(CS)),  Resource(data.Template(Industry))};
@@ -69,9 +69,12 @@ void Province::SetTerrain(TerrainKind kind) {
 }
 
 float Province::GetNukeImportance() const {
-  return GetResource(ResourceKind::Manpower).Amount / 10 + GetResource(ResourceKind::Industry).Amount +
-         GetResource(ResourceKind::CS).Amount + GetResource(ResourceKind::Material).ProductionPerRound +
-         static_cast<float>(GetEnhancement(EnhancementKind::Fortress).Level) / 100;
+  constexpr float ManpowerPerPoint = 10;
+  constexpr float FortressLevelsPerPoint = 100;
+  return GetResource(ResourceKind::Manpower).Amount / ManpowerPerPoint +
+         GetResource(ResourceKind::Industry).Amount + GetResource(ResourceKind::CS).Amount +
+         GetResource(ResourceKind::Material).ProductionPerRound +
+         static_cast<float>(GetEnhancement(EnhancementKind::Fortress).Level) / FortressLevelsPerPoint;
 }
 
 int Province::CountCorpsOf(const Nation& owner) const {
@@ -96,12 +99,6 @@ bool Province::IsDefendedBy(const Nation& nation) const {
   return std::ranges::any_of(corpsHere, [&](const Corps* corps) {
     return &corps->OwnedBy() == &nation && corps->IsInBattleDefender();
   });
-}
-
-OrderedMap<Nation*, std::vector<Corps*>> Province::GetCorpsInNations() const {
-  OrderedMap<Nation*, std::vector<Corps*>> byNation;
-  for (Corps* corps : corpsHere) byNation[&corps->OwnedBy()].push_back(corps);
-  return byNation;
 }
 
 std::vector<Nation*> Province::GetNationsOnIt() const {
@@ -150,6 +147,11 @@ void Province::UpdateControllingNation() {
     if (controlledBy && controlledBy->IsPlayers()) AnnounceCapture();
   }
   world.Map().UpdateStrips(*this);
+}
+
+void Province::UpdateControlAndArmySymbol() {
+  UpdateControllingNation();
+  world.Map().UpdateArmySymbol(*this);
 }
 
 // Troops of the owner or of its allies have the last word. Others take the province from an enemy, and keep

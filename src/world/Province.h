@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/OrderedMap.h"
 #include "base/OrderedSet.h"
 #include "base/Vec2.h"
 #include "world/ProvinceEnhancement.h"
@@ -58,13 +57,14 @@ public:
   int CountStandingCorps() const;
   int CountCorpsInBattle() const;
   bool IsDefendedBy(const Nation& nation) const;
-  OrderedMap<Nation*, std::vector<Corps*>> GetCorpsInNations() const;
   std::vector<Nation*> GetNationsOnIt() const;
   bool HasMoreThan1Nation() const;
   // Whether the nation's troops that held the province have all surrendered.
   bool AbandonedBy(const Nation& nation) const;
 
   void UpdateControllingNation();
+  // For when troops have come or gone, or the province has changed hands.
+  void UpdateControlAndArmySymbol();
 
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
@@ -74,7 +74,7 @@ public:
   // 0 for a single cell, 1 for three merged cells.
   int ScaleLevel = 0;
   Vec2 Scale{1, 1};
-  std::array<Resource, 6> AllResources;
+  std::array<Resource, ProvinceResourceCount> AllResources;
   std::array<ProvinceEnhancement, EnhancementKindCount> Enhancements;
   OrderedSet<Province*> Neighbours;
   // The body of water that it belongs to, or those that its coast touches.

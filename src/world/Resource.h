@@ -10,6 +10,7 @@ namespace hexfront {
 // The first six are what a province holds, in the order in which it lists them.
 enum class ResourceKind { Metal, Oil, Material, Manpower, CS, Industry, Money };
 inline constexpr int ResourceKindCount = 7;
+inline constexpr int ProvinceResourceCount = 6;
 
 struct ResourceTemplate {
   ResourceKind Kind{};

@@ -73,10 +73,12 @@ void Statistics::UpdateRatingTerritory() {
 
 void Statistics::GetXMLElement(XmlBuilder parent) const {
   XmlBuilder element = parent.AddChild("statistics");
-  for (const Category& category : Categories)
+  for (const Category& category : Categories) {
     element.Float(category.CurrentAttribute, Current.*category.Field);
-  for (const Category& category : Categories)
+  }
+  for (const Category& category : Categories) {
     element.Float(category.HighestAttribute, Highest.*category.Field);
+  }
 }
 
 void Statistics::ParseFromXML(const XmlElement& element) {

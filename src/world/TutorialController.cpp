@@ -72,8 +72,9 @@ void TutorialController::ParseFromXML(const XmlElement& element) {
   Active = element.Bool("active");
 
   const std::vector<XmlElement> savedTips = element.Child("tips").Children();
-  for (std::size_t i = 0; i < std::min(savedTips.size(), Tips.size()); ++i)
+  for (std::size_t i = 0; i < std::min(savedTips.size(), Tips.size()); ++i) {
     Tips[i].ParseFromXML(savedTips[i]);
+  }
 
   for (const XmlElement& saved : element.Child("tuts").Children()) {
     if (HelpAdvice* tutorial = GetTutorial(saved.TextOr("id", ""))) tutorial->ParseFromXML(saved);

@@ -112,13 +112,18 @@ void WorldController::DeleteProvince(const OrderedSet<Province*>& toDelete) {
     held.Owned.RemoveIf(mustGo);
   }
   std::erase_if(provinces, mustGo);
-  std::erase_if(AllWaters, mustGo);
-  for (int index = 0; Province * province : provinces) {
-    province->Neighbours.RemoveIf(mustGo);
-    province->index = index++;
+  std::erase_if(allWaters, mustGo);
+  for (int index = 0; index < Count(provinces); ++index) {
+    provinces[index]->Neighbours.RemoveIf(mustGo);
+    provinces[index]->index = index;
   }
   for (const Province* province : toDelete) identities.Remove(province->UID());
   std::erase_if(allProvinces, [&](const auto& province) { return mustGo(province.get()); });
+}
+
+void WorldController::SaveWaterProvinces() {
+  allWaters = provinces;
+  std::erase_if(allWaters, [](const Province* province) { return !province->IsWater(); });
 }
 
 Province* WorldController::GetProvinceByUID(const std::string& uid) const {

@@ -99,7 +99,9 @@ public:
   // Only while the map is made.
   void DeleteProvince(const OrderedSet<Province*>& toDelete);
   const std::vector<Province*>& Provinces() const { return provinces; }
-  const std::vector<Province*>& GetAllWaters_Internal() const { return AllWaters; }
+  const std::vector<Province*>& GetAllWaters_Internal() const { return allWaters; }
+  // Once the terrain is final.
+  void SaveWaterProvinces();
   Province* GetProvinceByUID(const std::string& uid) const;
 
   void SetProvinceOwner(Province& province, Nation* owner, bool markWorldAsDirty = true);
@@ -146,8 +148,7 @@ public:
   // Set by the interface from the end of the player's turn until the next one begins.
   bool IsCalculating = false;
   std::vector<InfoMessage> InfoMessages;
-  // Derived from the terrain once the map is complete.
-  std::vector<Province*> AllWaters;
+  // The bodies of water, counted once the map is complete.
   int OceanCount = 0;
 
 private:
@@ -176,6 +177,7 @@ private:
 
   std::vector<std::unique_ptr<Province>> allProvinces;
   std::vector<Province*> provinces;
+  std::vector<Province*> allWaters;
   std::vector<std::unique_ptr<Nation>> allNations;
   std::vector<Nation*> nations;
   std::vector<Nation*> deletedNations;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/AIMain.h"
+#include "base/OrderedMap.h"
 #include "rules/diplomacy/ContractPeace.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "support/TestWorld.h"

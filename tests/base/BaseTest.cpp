@@ -75,6 +75,12 @@ TEST(Files, AFailedWriteLeavesTheEarlierFileWhole) {
   EXPECT_EQ(ReadFile(folder / "file"), "earlier");
 }
 
+TEST(Files, OnlyAFileIsReplaced) {
+  const TemporaryFolder folder;
+  std::filesystem::create_symlink("/dev/null", folder / "device");
+  EXPECT_THROW(WriteFileSafely(folder / "device", "text"), Error);
+}
+
 TEST(Files, ResourceNamesCannotLeaveTheirFolder) {
   EXPECT_EQ(PathInside("data", "maps/a.png"), "data/maps/a.png");
   for (const char* name : {"", "/etc/passwd", "../a", "maps/../../a"}) {

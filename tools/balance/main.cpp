@@ -8,6 +8,7 @@
 
 #include "balance/Survey.h"
 #include "base/Files.h"
+#include "base/OrderedMap.h"
 #include "common/Arguments.h"
 #include "common/FindScenario.h"
 #include "common/Percentile.h"

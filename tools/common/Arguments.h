@@ -38,8 +38,9 @@ public:
 
   int Int(const std::string& name, int min, int max) const {
     const auto value = ParseInt(Text(name));
-    if (!value || *value < min || *value > max)
+    if (!value || *value < min || *value > max) {
       throw Error("{} must be a whole number from {} to {}", name, min, max);
+    }
     return *value;
   }
 

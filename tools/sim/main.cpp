@@ -55,8 +55,9 @@ std::unique_ptr<WorldController> SetupWorld(const GameData& data, const Argument
 
   const int seed = arguments.CountOr("--seed", DefaultSeed);
   if (arguments.Has("--load")) return WorldController::SetupWorld(data, seed, arguments.Text("--load"));
-  if (!generates)
+  if (!generates) {
     return WorldController::SetupWorld(data, seed, FindScenario(data, arguments.Text("--scenario")));
+  }
   const int size = arguments.Int("--size", 1, LargestSize);
   return WorldController::SetupWorld(data, seed, size, size, arguments.Int("--nations", 1, MostNations));
 }

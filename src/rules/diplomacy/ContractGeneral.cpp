@@ -168,10 +168,12 @@ void ContractGeneral::ParseFromXML(const XmlElement& element) {
   for (const XmlElement& member : element.Child("members").Children("nation")) {
     AddMember(ReadNation(world, member, "uid"));
   }
-  if (!IsActive() || !HasMember(*Initiator))
+  if (!IsActive() || !HasMember(*Initiator)) {
     element.Fail("a contract needs its initiator and a second member");
-  if (kind != ContractKind::Alliance && members.size() > 2)
+  }
+  if (kind != ContractKind::Alliance && members.size() > 2) {
     element.Fail("only an alliance has more than two members");
+  }
 }
 
 }  // namespace hexfront

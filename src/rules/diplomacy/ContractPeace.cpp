@@ -31,8 +31,9 @@ void ForgiveIfAggressor(Nation& nation, const Nation& enemy) {
   const bool beganIt = std::ranges::any_of(WarsBetween(nation, enemy), [&](const ContractWar* war) {
     return war->Initiator == &nation || diplomacy.HasActive<ContractAlliance>(nation, *war->Initiator);
   });
-  if (beganIt)
-    diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.f);
+  if (beganIt) {
+    diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.0f);
+  }
 }
 
 // A war is settled once, so an offer that crossed the accepted one is void.
@@ -66,11 +67,6 @@ void ReturnOccupiedLand(Nation& owner, const Nation& occupier) {
   }
 }
 
-void Refresh(Province& province) {
-  province.World().Map().UpdateArmySymbol(province);
-  province.UpdateControllingNation();
-}
-
 void SendTroopsHome(const Nation& nation, const Nation& formerEnemy) {
   WorldController& world = nation.World();
   Province* home = world.GetCentralProvince(nation);
@@ -78,9 +74,9 @@ void SendTroopsHome(const Nation& nation, const Nation& formerEnemy) {
     Province& place = corps->GetPlace();
     if (place.OwnedBy() != &formerEnemy) continue;
     world.Military().SendHome(*corps, home);
-    Refresh(place);
+    place.UpdateControlAndArmySymbol();
   }
-  if (home) Refresh(*home);
+  if (home) home->UpdateControlAndArmySymbol();
 }
 
 }  // namespace

@@ -12,18 +12,6 @@ namespace {
 constexpr std::array<const char*, ContractKindCount> ElementNames{
     "war", "alliance", "tradeEmbargo", "nonAggression", "warning", "gift", "peace"};
 
-// The texts are wrapped and indented in the file, but shown as one paragraph.
-std::string ReadParagraph(const XmlElement& element) {
-  std::string paragraph;
-  for (const char letter : element.Content()) {
-    const bool blank = letter == ' ' || letter == '\n' || letter == '\t';
-    if (!blank || (!paragraph.empty() && paragraph.back() != ' ')) paragraph += blank ? ' ' : letter;
-  }
-  if (paragraph.empty()) element.Fail("the text is missing");
-  if (paragraph.back() == ' ') paragraph.pop_back();
-  return paragraph;
-}
-
 ContractTemplate Read(ContractKind kind, const XmlElement& element) {
   element.AllowAttributes({"name", "icon", "duration", "notDeniable", "infinite", "playerAutoAcceptable",
                            "singleton", "canBeCancelled", "canBeCancelledBySenderOnly", "aggroForSender"});
@@ -34,8 +22,8 @@ ContractTemplate Read(ContractKind kind, const XmlElement& element) {
   return {.Kind = kind,
           .ContractName = element.SavedName("name"),
           .Icon = element.Text("icon"),
-          .Description = ReadParagraph(element.Child("description")),
-          .MessageForPopup = ReadParagraph(element.Child("impact")),
+          .Description = element.Child("description").Paragraph(),
+          .MessageForPopup = element.Child("impact").Paragraph(),
           .Duration = infinite ? 0 : element.Int("duration", 1),
           .NotDeniable = element.BoolOr("notDeniable", false),
           .Infinite = infinite,
@@ -43,7 +31,7 @@ ContractTemplate Read(ContractKind kind, const XmlElement& element) {
           .Singleton = element.BoolOr("singleton", false),
           .CanBeCancelled = element.BoolOr("canBeCancelled", false),
           .CanBeCancelledBySenderOnly = element.BoolOr("canBeCancelledBySenderOnly", false),
-          .AggroForSender = element.Has("aggroForSender") ? element.Float("aggroForSender", 0) : 0,
+          .AggroForSender = element.FloatOr("aggroForSender", 0, /*min=*/0),
           .RelationPlusWhenAccept = relation.FloatOr("accept", 0),
           .RelationPlusWhenRefuse = relation.FloatOr("refuse", 0),
           .RelationPlusWhenCancel = relation.FloatOr("cancel", 0)};
@@ -82,8 +70,9 @@ std::array<ContractTemplate, ContractKindCount> ReadContractTemplates(const std:
     }
     contracts[index] = contract;
   }
-  if (root.Children().size() != contracts.size())
+  if (root.Children().size() != contracts.size()) {
     root.Fail("there must be one element for each kind, and no other");
+  }
   return contracts;
 }
 

@@ -160,7 +160,7 @@ void Diplomacy::CalmDown() {
   const bool wagesOwnWar = std::ranges::any_of(
       ContractsOf(ContractKind::War),
       [&](const ContractGeneral* war) { return war->IsActive() && war->Initiator == &nation; });
-  if (!wagesOwnWar) Aggressiveness = std::max(Aggressiveness - AggressivenessDecay, 0.f);
+  if (!wagesOwnWar) Aggressiveness = std::max(Aggressiveness - AggressivenessDecay, 0.0f);
 }
 
 void Diplomacy::AcceptUndeniableRequests() {

@@ -80,10 +80,6 @@ public:
     return HasActive(Kind::Tag, a, b);
   }
   template <typename Kind>
-  bool HasPending(const Nation& a, const Nation& b) const {
-    return HasPending(Kind::Tag, a, b);
-  }
-  template <typename Kind>
   bool HasPendingOrActive() const {
     return HasPendingOrActive(Kind::Tag);
   }

@@ -47,13 +47,15 @@ Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, 
 }
 
 void Diplomacy::DropIncomingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
-  if (std::erase_if(incomingMessages, [&](const Message& message) { return shouldGo(*message); }))
+  if (std::erase_if(incomingMessages, [&](const Message& message) { return shouldGo(*message); })) {
     ReindexRequests();
+  }
 }
 
 void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
-  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); }))
+  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); })) {
     ReindexRequests();
+  }
 }
 
 void Diplomacy::IndexRequest(const DiplomaticMessage& message) {

@@ -68,8 +68,7 @@ void CedeProvinces(Nation& loser, Nation& winner, int count) {
     if (!province) break;
     world.SetProvinceOwner(*province, &winner);
     world.SetProvinceController(*province, &winner);
-    province->UpdateControllingNation();
-    world.Map().UpdateArmySymbol(*province);
+    province->UpdateControlAndArmySymbol();
   }
   if (ceded > 0) world.Map().UpdateNationBorders();
 }

@@ -14,8 +14,8 @@ namespace hexfront {
 int PeaceTerms::GetWarpointsValue(const Nation& receiver) const {
   const int owned = receiver.World().CountOwnedProvinces(receiver);
   const float landShare = owned > 0 ? static_cast<float>(ClaimedProvinces) / static_cast<float>(owned) : 0;
-  const float share = TakeResourcesPercent + landShare + (Annexation ? 1.f : 0.f);
-  return TruncateToInt(100 * std::clamp(share, 0.f, 1.f));
+  const float share = TakeResourcesPercent + landShare + (Annexation ? 1.0f : 0.0f);
+  return TruncateToInt(100 * std::clamp(share, 0.0f, 1.0f));
 }
 
 std::string PeaceTerms::GetConditions() const {
@@ -23,8 +23,9 @@ std::string PeaceTerms::GetConditions() const {
   std::vector<std::string> conditions;
   if (WhitePeace) conditions.emplace_back("No conditions");
   if (ClaimedProvinces > 0) conditions.push_back(fmt::format("{} of our provinces", ClaimedProvinces));
-  if (TakeResourcesPercent > 0)
+  if (TakeResourcesPercent > 0) {
     conditions.push_back(FixedText(100 * TakeResourcesPercent, 0) + "% of our resources");
+  }
   return fmt::format("{}", fmt::join(conditions, ", "));
 }
 

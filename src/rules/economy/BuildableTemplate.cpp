@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Text.h"
 #include "world/GameData.h"
 
 namespace hexfront {
@@ -17,7 +16,7 @@ constexpr std::array<int, EnhancementKindCount> LowestMaxLevels{1, 3, 2, 1};
 constexpr int HighestMaxLevel = 100;
 
 float ReadCost(const XmlElement& costs, const char* attribute) {
-  return costs.Has(attribute) ? costs.Float(attribute, 0) : 0;
+  return costs.FloatOr(attribute, 0, /*min=*/0);
 }
 
 EnhancementTemplate ReadEnhancement(const XmlElement& element) {
@@ -50,7 +49,7 @@ BuildableTemplate ReadBuildableTemplate(const XmlElement& element) {
   const XmlElement costs = element.Child("costs");
   costs.AllowAttributes({"metal", "material", "oil", "money", "manpower", "industry", "rounds"});
   return {.BuildName = element.SavedName("name"),
-          .Information = std::string(Trim(element.Child("description").Content())),
+          .Information = element.Child("description").Paragraph(),
           .Sprite = element.Text("icon"),
           .CostsMetal = ReadCost(costs, "metal"),
           .CostsMaterial = ReadCost(costs, "material"),
@@ -64,6 +63,7 @@ BuildableTemplate ReadBuildableTemplate(const XmlElement& element) {
 void ReadBuildings(const std::filesystem::path& file, GameData& data) {
   const XmlDocument document(file);
   const XmlElement root = document.Root("buildings");
+  root.AllowAttributes({});
   root.AllowChildren({"enhancement", "missile"});
 
   data.Enhancements = {};

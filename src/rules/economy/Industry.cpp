@@ -154,11 +154,11 @@ float Industry::GetOilSuppliesIP() const {
 }
 
 float Industry::GetNeededSuppliesIP() const {
-  return SumSupplyUsage(nation, false);
+  return SumSupplyUsage(nation, /*onlyOilUsers=*/false);
 }
 
 float Industry::GetNeededOilSuppliesIP() const {
-  return SumSupplyUsage(nation, true);
+  return SumSupplyUsage(nation, /*onlyOilUsers=*/true);
 }
 
 float Industry::GetNeededProductionIP() const {

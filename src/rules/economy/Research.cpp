@@ -93,14 +93,16 @@ void Research::UpdateInfOrgFactor() {
   InfOrgFactor = factor;
   for (const Corps* corps : nation.World().GetCorpsOf_Internal(nation)) {
     if (corps->GetPlace().IsWater()) continue;
-    for (const auto& division : corps->Divisions) division->Modernizer.CalculateFinalValues(true);
+    for (const auto& division : corps->Divisions) {
+      division->Modernizer.CalculateFinalValues(/*dontChangeOrg=*/true);
+    }
   }
   UpdateBuildableDivisions();
 }
 
 void Research::UpdateBuildableDivisions() {
   for (const auto& buildable : nation.Production.BuildableDivisions) {
-    buildable->GetDivision()->Modernizer.CalculateFinalValues(false);
+    buildable->GetDivision()->Modernizer.CalculateFinalValues(/*dontChangeOrg=*/false);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Text.h"
 #include "base/XmlReader.h"
 
 namespace hexfront {
@@ -73,7 +72,7 @@ TechnologyTemplate ReadTechnology(const XmlElement& element, const Technologies&
   technology.NeededTime = element.Int("rounds", 1);
   technology.MoneyCostsPerRound = element.Float("money", 0);
   if (!UnlocksDivisions(technology.Kind)) {
-    technology.Description = Trim(element.Child("description").Content());
+    technology.Description = element.Child("description").Paragraph();
     if (technology.Kind != TechKind::ICBM) technology.Bonus = element.Positive("bonus");
   }
   if (technology.Kind == TechKind::Defensive && technology.FullBonus() >= 1) {
@@ -97,6 +96,7 @@ TechnologyTemplate ReadPlaceholder(const XmlElement& element) {
 Technologies ReadTechnologies(const std::filesystem::path& file) {
   const XmlDocument document(file);
   const XmlElement root = document.Root("technologies");
+  root.AllowAttributes({});
   root.AllowChildren({"technology", "placeholder"});
 
   Technologies technologies;

@@ -19,15 +19,15 @@ void DivisionTechnology::ActivateEffects() {
     Division& pattern = *buildable->GetDivision();
     if (!Covers(pattern)) continue;
     if (GetRequiredLevel(pattern) <= Level) buildable->Locked = false;
-    Modernize(pattern, false);
+    Modernize(pattern, /*keepOrganisation=*/false);
   }
   for (const auto& division : nation.Production.PlacableDivisions) {
-    if (Covers(*division)) Modernize(*division, true);
+    if (Covers(*division)) Modernize(*division, /*keepOrganisation=*/true);
   }
   for (Corps* corps : nation.World().GetCorpsOf_Internal(nation)) {
     for (const auto& division : corps->Divisions) {
       if (!Covers(*division)) continue;
-      Modernize(*division, true);
+      Modernize(*division, /*keepOrganisation=*/true);
       if (corps->GetPlace().IsWater()) corps->OnEnteringWater();
     }
   }

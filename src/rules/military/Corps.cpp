@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Lists.h"
+#include "base/OrderedMap.h"
 #include "base/OrderedSet.h"
 #include "base/Text.h"
 #include "rules/military/Battle.h"

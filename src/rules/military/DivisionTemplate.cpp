@@ -32,8 +32,7 @@ int MaxLevelOf(TechKind kind, const GameData& data) {
 }
 
 float FullBonusOf(TechKind kind, const GameData& data) {
-  const TechnologyTemplate& technology = FindTechnology(data.Technologies, kind);
-  return technology.Bonus * static_cast<float>(technology.MaxLevel);
+  return FindTechnology(data.Technologies, kind).FullBonus();
 }
 
 float ReadTerrainBonus(const XmlElement& element, const TerrainBonus& bonus, const GameData& data) {

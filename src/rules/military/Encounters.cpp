@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Lists.h"
+#include "base/OrderedMap.h"
 #include "base/OrderedSet.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"

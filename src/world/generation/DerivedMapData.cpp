@@ -64,15 +64,8 @@ void LinkEnds(const std::vector<Province*>& line) {
 
 void DetectBeaches(const WorldController& world) {
   for (Province* province : world.Provinces()) {
-    const bool touchesWater = std::any_of(province->Neighbours.begin(), province->Neighbours.end(),
-                                          [](const Province* neighbour) { return neighbour->IsWater(); });
+    const bool touchesWater = std::ranges::any_of(province->Neighbours, &Province::IsWater);
     if (touchesWater && !province->IsWater()) province->SetAsBeach();
-  }
-}
-
-void SaveWaterProvinces(WorldController& world) {
-  for (Province* province : world.Provinces()) {
-    if (province->IsWater()) world.AllWaters.push_back(province);
   }
 }
 
@@ -84,13 +77,14 @@ void DetectOcean(Province& start, Ocean ocean) {
     reached.pop_back();
     if (Contains(province.ConnectedOceans, ocean)) continue;
     province.ConnectedOceans.push_back(ocean);
-    if (province.IsWater())
+    if (province.IsWater()) {
       reached.insert(reached.end(), province.Neighbours.begin(), province.Neighbours.end());
+    }
   }
 }
 
 void DetectWholeWaters(WorldController& world) {
-  for (Province* water : world.AllWaters) {
+  for (Province* water : world.GetAllWaters_Internal()) {
     if (water->ConnectedOceans.empty()) DetectOcean(*water, Ocean{world.OceanCount++});
   }
 }
@@ -109,7 +103,7 @@ void DetectProvinceNeighbours(WorldController& world, bool worldEffect) {
 
 void DetectCoastsAndWaters(WorldController& world) {
   DetectBeaches(world);
-  SaveWaterProvinces(world);
+  world.SaveWaterProvinces();
   DetectWholeWaters(world);
 }
 

@@ -64,8 +64,9 @@ void PoolResources(const Group& group, Province& kept) {
 
   const TerrainKind terrain = kept.Terrain().Kind;
   if (terrain == TerrainKind::Mountains) kept.GetResource(ResourceKind::Metal).ProductionPerRound = metal;
-  if (terrain == TerrainKind::Desert || terrain == TerrainKind::Plane)
+  if (terrain == TerrainKind::Desert || terrain == TerrainKind::Plane) {
     kept.GetResource(ResourceKind::Oil).ProductionPerRound = oil;
+  }
   kept.GetResource(ResourceKind::Manpower).Amount = manpower;
 }
 

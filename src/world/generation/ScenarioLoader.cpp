@@ -1,5 +1,6 @@
 #include "world/generation/ScenarioLoader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
@@ -43,8 +44,9 @@ Color ReadColor(const XmlElement& element) {
   const auto pieces = Split(text, ',');
   const auto channel = [&](int index) {
     const auto value = pieces.size() == 3 ? ParseFloat(pieces[index]) : std::nullopt;
-    if (!value || *value < 0 || *value > 255)
+    if (!value || *value < 0 || *value > 255) {
       element.Fail(fmt::format("the colour \"{}\" is not three numbers from 0 to 255", text));
+    }
     return *value / 255;
   };
   return {channel(0), channel(1), channel(2), 1};
@@ -69,11 +71,16 @@ void ScenarioLoader::LoadScenario(const ScenarioEntry& scenario) {
 
   generator.CreateGlobalAims();
   generator.DistributeStartRessources();
-  if (!world.Nations().empty()) world.Pathfinder().InitializeMap(*world.Nations().front(), true);
+  if (!world.Nations().empty()) {
+    world.Pathfinder().InitializeMap(*world.Nations().front(), /*fullReset=*/true);
+  }
 }
 
 void ScenarioLoader::ReadProvincesAndNations(const std::string& nationsMapPath) {
   const Bitmap image = Bitmap::Load(ImageFile(world, nationsMapPath));
+  if (std::max(image.Width(), image.Height()) > WorldController::LargestSide) {
+    throw Error("The map \"{}\" is too large for a savegame", nationsMapPath);
+  }
   world.Width = image.Width();
   world.Height = image.Height();
 
@@ -97,8 +104,8 @@ void ScenarioLoader::ReadProvincesAndNations(const std::string& nationsMapPath) 
         province.SetTerrain(TerrainKind::Water);
       } else {
         Nation* nation = nationOf(pixel);
-        world.SetProvinceController(province, nation, false);
-        world.SetProvinceOwner(province, nation, false);
+        world.SetProvinceController(province, nation, /*markWorldAsDirty=*/false);
+        world.SetProvinceOwner(province, nation, /*markWorldAsDirty=*/false);
       }
     }
   }
@@ -150,9 +157,10 @@ std::optional<Bitmap> ScenarioLoader::LoadOptionalImage(const std::string& path)
   } catch (const Error&) {
     return std::nullopt;
   }
-  if (image->Width() < world.Width || image->Height() < world.Height)
+  if (image->Width() < world.Width || image->Height() < world.Height) {
     throw Error("{} is smaller than the scenario's map of {} x {} cells", file.string(), world.Width,
                 world.Height);
+  }
   return image;
 }
 

@@ -41,8 +41,8 @@ bool IsFreeLand(const Province& province) {
 }
 
 bool BordersOnNation(const Province& province) {
-  return std::any_of(province.Neighbours.begin(), province.Neighbours.end(),
-                     [](const Province* neighbour) { return neighbour->OwnedBy() != nullptr; });
+  return std::ranges::any_of(province.Neighbours,
+                             [](const Province* neighbour) { return neighbour->OwnedBy() != nullptr; });
 }
 
 template <typename Predicate>
@@ -76,8 +76,9 @@ void DrawGlobalAims(Nation& nation, Random& random) {
   if (science == 1) nation.Aims.AddGlobal(GlobalAim::HighTechState);
   if (science == 2) nation.Aims.AddGlobal(GlobalAim::LowTechState);
 
-  if (!nation.HasGlobalAim<AimNeutralState>() && RollDie(random, 2) == 2)
+  if (!nation.HasGlobalAim<AimNeutralState>() && RollDie(random, 2) == 2) {
     nation.Aims.AddGlobal(GlobalAim::AlliedState);
+  }
   if (RollDie(random, 2) == 2) nation.Aims.AddGlobal(GlobalAim::EconomyPower);
   if (RollDie(random, 2) == 2) nation.Aims.AddGlobal(GlobalAim::MilitaryPower);
 }
@@ -121,12 +122,13 @@ WorldGenerator::WorldGenerator(WorldController& world) : world(world), settings(
 
 void WorldGenerator::GenerateWorld(int width, int height, int amountNations) {
   if (amountNations < 1) throw Error("A world needs at least one nation");
-  if (std::min(width, height) <= 2 * FrameWidth)
+  if (std::min(width, height) <= 2 * FrameWidth) {
     throw Error("A world of {} x {} cells has no room for land", width, height);
+  }
 
   CreateProvinces(width, height);
   world.WorldEffect = true;
-  DetectProvinceNeighbours(world, true);
+  DetectProvinceNeighbours(world, world.WorldEffect);
 
   CreateTerrain(TerrainKind::Water, settings.Amount_Of_Waters, settings.Size_Min_Waters,
                 settings.Size_Max_Waters);
@@ -144,7 +146,7 @@ void WorldGenerator::GenerateWorld(int width, int height, int amountNations) {
   DistributeStartRessources();
 
   DetectCoastsAndWaters(world);
-  world.Pathfinder().InitializeMap(*world.Nations().front(), true);
+  world.Pathfinder().InitializeMap(*world.Nations().front(), /*fullReset=*/true);
 }
 
 void WorldGenerator::CreateProvinces(int width, int height) {
@@ -200,8 +202,9 @@ void WorldGenerator::CreateRessources(Province& province) {
   const TerrainKind terrain = province.Terrain().Kind;
   const auto happens = [&](float chance) { return random.Value() <= chance; };
   const auto drawDeposit = [&](ResourceKind kind, float chance) {
-    if (happens(chance))
+    if (happens(chance)) {
       province.GetResource(kind).ProductionPerRound = random.Range(PoorestDeposit, RichestDeposit);
+    }
   };
 
   if (terrain == TerrainKind::Mountains) drawDeposit(ResourceKind::Metal, settings.Chance_Province_Metal);
@@ -214,10 +217,12 @@ void WorldGenerator::CreateRessources(Province& province) {
   province.GetResource(ResourceKind::Manpower).Amount = BaseManpower + static_cast<float>(civilStructures);
 
   if (terrain == TerrainKind::Desert) return;
-  if (happens(settings.Chance_Province_Material))
+  if (happens(settings.Chance_Province_Material)) {
     SetLevel(province, EnhancementKind::Material, RollDie(random, MostStartMaterial));
-  if (happens(settings.Chance_Province_Industry))
+  }
+  if (happens(settings.Chance_Province_Industry)) {
     SetLevel(province, EnhancementKind::Industry, RollDie(random, MostStartIndustry));
+  }
 }
 
 void WorldGenerator::CreateNations(int amountNations) {
@@ -283,8 +288,9 @@ void WorldGenerator::BindIslands() {
   const float cellLimit = static_cast<float>(world.Width) / 2;
   for (Province* province : land) {
     if (province->OwnedBy()) continue;
-    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit))
+    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit)) {
       GiveProvince(*province, *owner);
+    }
   }
 }
 

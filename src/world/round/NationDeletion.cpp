@@ -11,9 +11,8 @@ namespace hexfront {
 namespace {
 
 void Refresh(Province& province) {
-  province.UpdateControllingNation();
+  province.UpdateControlAndArmySymbol();
   province.World().Map().UpdateColor(province);
-  province.World().Map().UpdateArmySymbol(province);
 }
 
 void ReturnOccupiedProvinces(WorldController& world, const Nation& nation) {

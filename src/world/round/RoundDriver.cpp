@@ -51,10 +51,7 @@ void SettleFights(MilitaryController& military) {
 }
 
 void UpdateControl(WorldController& world) {
-  for (Province* province : world.Provinces()) {
-    province->UpdateControllingNation();
-    world.Map().UpdateArmySymbol(*province);
-  }
+  for (Province* province : world.Provinces()) province->UpdateControlAndArmySymbol();
 }
 
 void RunNations(WorldController& world) {

@@ -59,7 +59,7 @@ void LoadArmies(WorldController& world, const XmlElement& corps, const XmlElemen
 void DeriveUnsavedState(WorldController& world) {
   for (Province* province : world.Provinces()) province->UpdateControllingNation();
   for (Nation* nation : world.Nations()) nation->UpdateNationalResources();
-  world.Pathfinder().InitializeMap(*world.Nations().front(), true);
+  world.Pathfinder().InitializeMap(*world.Nations().front(), /*fullReset=*/true);
 }
 
 }  // namespace
@@ -76,10 +76,12 @@ std::unique_ptr<WorldController> LoadWorld(const GameData& data, std::uint64_t s
   LoadProductionAndAims(world, root.Child("nations"));
   DetectCoastsAndWaters(world);
   LoadArmies(world, root.Child("allCorps"), root.Child("battles"));
-  for (const XmlElement& offer : root.Child("marketOffers").Children())
+  for (const XmlElement& offer : root.Child("marketOffers").Children()) {
     world.Market().ParseOfferFromXML(offer);
-  for (const XmlElement& contract : root.Child("contracts").Children())
+  }
+  for (const XmlElement& contract : root.Child("contracts").Children()) {
     ContractGeneral::Load(world, contract);
+  }
   world.Relations().ParseFromXML(root.Child("relations"));
   DeriveUnsavedState(world);
   world.Player().ParseFromXML(root.Child("player"));

@@ -26,7 +26,10 @@ TEST(EconomyData, WhatTheRulesCannotWorkWithIsRefused) {
       {"buildings.xml", R"(rounds="\d+")", R"(rounds="0")", "rounds"},
       {"buildings.xml", "<costs", R"($& manpower="1")", "no manpower"},
       {"buildings.xml", R"(kind="CS")", R"(kind="Fortress")", "a second enhancement"},
-      {"buildings.xml", R"(name="ICBM")", R"(name="Rocket")", "ICBM"}};
+      {"buildings.xml", R"(name="ICBM")", R"(name="Rocket")", "ICBM"},
+      {"world.xml", R"((<supplies[^>]*oil=")[\d.]+)", "$010", "above 0"},
+      {"world.xml", R"(name="Metal")", R"(name="Steel")", "must keep its name"},
+      {"world.xml", R"(name="Oil")", R"(name="Metal")", "already taken"}};
 
   const TemporaryFolder folder;
   for (const Damage& damage : damages) {
@@ -37,8 +40,9 @@ TEST(EconomyData, WhatTheRulesCannotWorkWithIsRefused) {
                                        damage.Replacement, std::regex_constants::format_first_only));
     const auto read = [&] {
       GameData data;
-      if (file.stem() == "buildings") return ReadBuildings(file, data);
-      ReadTechnologies(file);
+      if (file.stem() == "buildings") ReadBuildings(file, data);
+      if (file.stem() == "technologies") ReadTechnologies(file);
+      if (file.stem() == "world") GameData::Load(folder.Path());
     };
     EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::HasSubstr(damage.Complaint)));
   }

@@ -18,7 +18,7 @@ OrderedSet<Province*> Everything(const TestWorld& game) {
 TEST(DerivedMapData, AnIsthmusPartsTwoSeasAndTouchesBoth) {
   const TestWorld game({"~~A~AA"});
   EXPECT_EQ(game->OceanCount, 2);
-  EXPECT_THAT(game->AllWaters, ElementsAre(&game.At(0), &game.At(1), &game.At(3)));
+  EXPECT_THAT(game->GetAllWaters_Internal(), ElementsAre(&game.At(0), &game.At(1), &game.At(3)));
   EXPECT_THAT(game.At(1).ConnectedOceans, ElementsAre(Ocean{0}));
   EXPECT_THAT(game.At(2).ConnectedOceans, ElementsAre(Ocean{0}, Ocean{1}));
   EXPECT_THAT(game.At(5).ConnectedOceans, ElementsAre());

@@ -97,6 +97,7 @@ TEST_F(ScenarioImport, ACompressPictureMergesItsMarksAndAllWater) {
 TEST_F(ScenarioImport, RefusesADamagedScenarioWithAReason) {
   Draw("narrow", {"MM", "MM"});
   Draw("low", {"MMM"});
+  Draw("endless", {std::string(WorldController::LargestSide + 1, 'M')});
   const std::string outside = "../" + folder.Path().filename().string() + "/map";
   struct Case {
     std::string Attributes, Nations, Reason;
@@ -104,6 +105,7 @@ TEST_F(ScenarioImport, RefusesADamagedScenarioWithAReason) {
   for (const Case& c :
        std::vector<Case>{{"", "", "nationsMap"},
                          {"nationsMap='missing'", "", "missing.png"},
+                         {"nationsMap='endless'", "", "too large"},
                          {"nationsMap='map' terrainMap='narrow'", "", "narrow.png is smaller"},
                          {"nationsMap='map' compressMap='low'", "", "low.png is smaller"},
                          {"nationsMap='" + outside + "'", "", "not the name of a resource"},

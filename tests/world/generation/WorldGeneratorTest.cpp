@@ -152,7 +152,7 @@ TEST(WorldGenerator, IslandsGoToANationUnlessTheyAreHalfTheMapAway) {
 
   const auto tall = WorldController::SetupWorld(data, 1, 5, 60, 1);
   EXPECT_LT(tall->CountOwnedProvinces(*tall->Nations()[0]),
-            Count(tall->Provinces()) - Count(tall->AllWaters));
+            Count(tall->Provinces()) - Count(tall->GetAllWaters_Internal()));
 }
 
 TEST(WorldGenerator, ShippedValuesGiveWholeWorldsAndMostNationsMetal) {
