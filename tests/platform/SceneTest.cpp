@@ -15,8 +15,6 @@ public:
   std::function<void()> EachFrame;
 
 private:
-  void OnEnabled() override { log += name + ":enabled "; }
-  void OnFirstFrame() override { log += name + ":first "; }
   void OnLateFrame() override { log += name + ":late "; }
   void OnFrame(float) override {
     log += name + ":frame ";
@@ -43,12 +41,12 @@ TEST_F(SceneTest, PhasesRunOverTheActivePartOfTheTree) {
   Actor& a = scene.Create<Actor>("a", log);
   a.Create<Actor>("b", log);
   a.Create<Actor>("off", log).SetActive(false);
-  EXPECT_EQ(Frame(), "a:first b:first a:frame b:frame a:late b:late ");
+  EXPECT_EQ(Frame(), "a:frame b:frame a:late b:late ");
 
   a.SetActive(false);
   EXPECT_EQ(Frame(), "");
   a.SetActive(true);
-  EXPECT_EQ(Frame(), "a:enabled b:enabled a:frame b:frame a:late b:late ");
+  EXPECT_EQ(Frame(), "a:frame b:frame a:late b:late ");
 }
 
 TEST_F(SceneTest, DestroyedObjectsLastTheFrameUnlessTheyGoAtOnce) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapview/Pulse.h"
+#include "base/Pulse.h"
 #include "mapview/effects/ParticleEffect.h"
 
 namespace hexfront {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapview/Pulse.h"
+#include "base/Pulse.h"
 #include "mapview/modes/Mapmode.h"
 
 namespace hexfront {

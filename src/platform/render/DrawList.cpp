@@ -12,18 +12,13 @@ void DrawList::Clear(Pixel newBackground) {
   indices.clear();
 }
 
-void DrawList::Add(std::span<const Vertex> corners, Texture* sheet, const Rect& clip) {
+void DrawList::Add(const Quad& corners, Texture* sheet, const Rect& clip) {
   if (batches.empty() || batches.back().Sheet != sheet || batches.back().Clip != clip) {
     batches.push_back({sheet, clip, Count(vertices), Count(indices)});
   }
   const int first = Count(vertices) - batches.back().FirstVertex;
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  const int end = first + Count(corners);
-  for (int corner = first + 2; corner < end; ++corner) {
-    indices.push_back(first);
-    indices.push_back(corner - 1);
-    indices.push_back(corner);
-  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
   batches.back().IndexCount = Count(indices) - batches.back().FirstIndex;
 }
 

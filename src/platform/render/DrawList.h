@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "base/Bitmap.h"
@@ -18,6 +18,9 @@ struct Vertex {
 
   friend bool operator==(const Vertex&, const Vertex&) = default;
 };
+
+// Its corners, in order around it.
+using Quad = std::array<Vertex, 4>;
 
 // Everything that goes into one frame or render texture, as triangles. Neighbours in the order of drawing
 // that share a texture and a clip area form one batch, which is one draw call.
@@ -42,8 +45,8 @@ public:
   };
 
   void Clear(Pixel newBackground);
-  // A convex polygon. Without a sheet it is filled with its tint.
-  void Add(std::span<const Vertex> corners, Texture* sheet, const Rect& clip);
+  // Without a sheet the quad is filled with its tint.
+  void Add(const Quad& corners, Texture* sheet, const Rect& clip);
   void AddSource(Source source) { sources.push_back(std::move(source)); }
 
   Pixel Background() const { return background; }

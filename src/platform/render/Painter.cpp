@@ -1,7 +1,6 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -14,7 +13,6 @@ namespace hexfront {
 namespace {
 
 constexpr Vec2 Upright{0, -1};
-constexpr std::size_t MostCorners = 8;
 
 std::uint8_t ToByte(float share) {
   return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
@@ -23,7 +21,7 @@ std::uint8_t ToByte(float share) {
 }  // namespace
 
 Painter::Painter(DrawList& list, Vec2 size, float density, Color background)
-    : list(list), size(size), density(density), clips{Rect{0, 0, size.x, size.y}} {
+    : list(list), density(density), clips{Rect{0, 0, size.x, size.y}} {
   list.Clear(Premultiplied(background));
   UpdateClipInPixels();
 }
@@ -33,18 +31,12 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Fill(const Rect& area, Color color) {
-  const std::array<Vec2, 4> corners{
-      {{area.x, area.y}, {area.Right(), area.y}, {area.Right(), area.Bottom()}, {area.x, area.Bottom()}}};
-  FillConvex(corners, color);
-}
-
-void Painter::FillConvex(std::span<const Vec2> corners, Color color) {
-  assert(corners.size() >= 3 && corners.size() <= MostCorners);
   const Pixel tint = Premultiplied(color);
   if (tint.a == 0 || clipInPixels.IsEmpty()) return;
-  std::array<Vertex, MostCorners> vertices;
-  for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {corners[i] * density, tint};
-  list.Add({vertices.data(), corners.size()}, nullptr, clipInPixels);
+  const auto corner = [&](float x, float y) { return Vertex{Vec2{x, y} * density, tint}; };
+  list.Add({corner(area.x, area.y), corner(area.Right(), area.y), corner(area.Right(), area.Bottom()),
+            corner(area.x, area.Bottom())},
+           nullptr, clipInPixels);
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color tint) {
@@ -55,11 +47,11 @@ void Painter::Draw(const Picture& picture, const Rect& area, Color tint) {
   Draw(SpriteFor(picture, area), area, tint);
 }
 
-void Painter::Draw(RenderTexture& texture, const Rect& area, Color tint) {
+void Painter::Draw(const RenderTexture& texture, const Rect& area) {
   Texture* sheet = texture.texture.get();
   if (!sheet) return;
   list.AddSource({texture.texture, sheet->Revision()});
-  Draw(Sprite{sheet, {0, 0, sheet->Size().x, sheet->Size().y}}, area, tint);
+  Draw(Sprite{sheet, {0, 0, sheet->Size().x, sheet->Size().y}}, area);
 }
 
 void Painter::DrawTurned(const Picture& picture, const Rect& area, Vec2 up, Color tint) {
@@ -106,10 +98,10 @@ void Painter::AddQuad(const Sprite& sprite, const Rect& area, Vec2 up, Pixel tin
   const float top = sprite.Area.y / sheet.y;
   const float bottom = sprite.Area.Bottom() / sheet.y;
 
-  const std::array<Vertex, 4> corners{{{center - toRight + toTop, tint, {left, top}},
-                                       {center + toRight + toTop, tint, {right, top}},
-                                       {center + toRight - toTop, tint, {right, bottom}},
-                                       {center - toRight - toTop, tint, {left, bottom}}}};
+  const Quad corners{{{center - toRight + toTop, tint, {left, top}},
+                      {center + toRight + toTop, tint, {right, top}},
+                      {center + toRight - toTop, tint, {right, bottom}},
+                      {center - toRight - toTop, tint, {left, bottom}}}};
   list.Add(corners, sprite.Sheet, clipInPixels);
 }
 

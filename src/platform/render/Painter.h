@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "base/Color.h"
@@ -22,20 +21,18 @@ public:
   // Starts the list anew.
   Painter(DrawList& list, Vec2 size, float density, Color background);
 
-  Vec2 Size() const { return size; }
   // Pixels per canvas unit.
   float Density() const { return density; }
   // The nearest corner between pixels. A sprite drawn from there at its own size stays crisp.
   Vec2 Snap(Vec2 point) const;
 
-  // The edges of these two are not smoothed.
+  // Its edges are not smoothed.
   void Fill(const Rect& area, Color color);
-  void FillConvex(std::span<const Vec2> corners, Color color);  // Three to eight corners.
 
   // All of these stretch to the area. A negative width mirrors.
   void Draw(const Sprite& sprite, const Rect& area, Color tint = colors::White);
   void Draw(const Picture& picture, const Rect& area, Color tint = colors::White);
-  void Draw(RenderTexture& texture, const Rect& area, Color tint = colors::White);
+  void Draw(const RenderTexture& texture, const Rect& area);
   // Turned about the area's centre until the picture's top points along `up`, a unit vector.
   void DrawTurned(const Picture& picture, const Rect& area, Vec2 up, Color tint);
   // Adds light in place of covering what lies beneath.
@@ -57,7 +54,6 @@ private:
   void UpdateClipInPixels();
 
   DrawList& list;
-  Vec2 size;
   float density;
   float opacity = 1;
   std::vector<Rect> clips;

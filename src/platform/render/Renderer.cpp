@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <span>
+
 #include <SDL.h>
 
 #include "base/Error.h"

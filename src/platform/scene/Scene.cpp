@@ -34,11 +34,8 @@ void Scene::RunCalls(float frameTime) {
 }
 
 void Scene::Update(float frameTime) {
-  StartNewObjects();
   const auto objects = ActiveObjects();
-  const auto takesPart = [](const SceneObject* object) {
-    return object && object->started && object->IsActiveInScene();
-  };
+  const auto takesPart = [](const SceneObject* object) { return object && object->IsActiveInScene(); };
   for (const Ref<SceneObject>& object : objects) {
     if (takesPart(object)) object->OnFrame(frameTime);
   }
@@ -62,14 +59,6 @@ std::vector<Ref<SceneObject>> Scene::ActiveObjects() {
     return object.active;
   });
   return objects;
-}
-
-void Scene::StartNewObjects() {
-  for (const Ref<SceneObject>& object : ActiveObjects()) {
-    if (!object || object->started || !object->IsActiveInScene()) continue;
-    object->started = true;
-    object->OnFirstFrame();
-  }
 }
 
 void Scene::RemoveDoomedObjects() {

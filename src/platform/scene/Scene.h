@@ -11,7 +11,7 @@ namespace hexfront {
 class Scene final : public SceneObject {
 public:
   void RunCalls(float frameTime);
-  // OnFirstFrame, OnFrame and OnLateFrame of the active objects, then the removal of the destroyed ones.
+  // OnFrame and OnLateFrame of the active objects, then the removal of the destroyed ones.
   void Update(float frameTime);
   void Draw(Painter& painter);
 
@@ -19,7 +19,6 @@ private:
   template <typename Visitor>
   static void Walk(SceneObject& object, const Visitor& visit);
   std::vector<Ref<SceneObject>> ActiveObjects();
-  void StartNewObjects();
   void RemoveDoomedObjects();
 };
 

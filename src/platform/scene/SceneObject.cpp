@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "base/Lists.h"
-
 namespace hexfront {
 namespace {
 
@@ -22,12 +20,6 @@ SceneObject::~SceneObject() {
   ExpireRefs();
   CancelCalls();
   while (!children.empty()) children.back()->DestroyImmediately();
-}
-
-void SceneObject::SetActive(bool value) {
-  if (active == value) return;
-  active = value;
-  if (IsActiveInScene()) NotifyEnabled();
 }
 
 bool SceneObject::IsActiveInScene() const {
@@ -67,14 +59,6 @@ void SceneObject::Attach(std::unique_ptr<SceneObject> child) {
 
 void SceneObject::Schedule(Call call) {
   calls.push_back(std::make_shared<Call>(std::move(call)));
-}
-
-void SceneObject::NotifyEnabled() {
-  const auto earlierChildren = Snapshot(children);
-  OnEnabled();
-  for (const Ref<SceneObject>& child : earlierChildren) {
-    if (child && child->IsActiveInScene()) child->NotifyEnabled();
-  }
 }
 
 }  // namespace hexfront

@@ -38,7 +38,7 @@ public:
 
   // An object that is switched off, and everything below it, gets no frame callbacks and is not drawn. Its
   // scheduled calls go on.
-  void SetActive(bool value);
+  void SetActive(bool value) { active = value; }
   bool IsActive() const { return active; }
   bool IsActiveInScene() const;
 
@@ -58,9 +58,6 @@ public:
   void CancelCalls();
 
 protected:
-  // Whenever the object, or the parent that held it back, is switched on again. Not called on creation.
-  virtual void OnEnabled() {}
-  virtual void OnFirstFrame() {}
   virtual void OnFrame(float /*frameTime*/) {}
   // After every object's OnFrame.
   virtual void OnLateFrame() {}
@@ -80,13 +77,11 @@ private:
 
   void Attach(std::unique_ptr<SceneObject> child);
   void Schedule(Call call);
-  void NotifyEnabled();
 
   SceneObject* parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children;
   std::vector<std::shared_ptr<Call>> calls;  // Shared, so that a running call outlives an owner it destroys.
   bool active = true;
-  bool started = false;
   bool doomed = false;
 };
 

@@ -25,8 +25,7 @@ Button::Button(Interface& interface, Attributes& attributes)
     : Widget(interface, attributes, Flow::Row),
       selectedFill(attributes.FindColor("selected-fill")),
       selectedBorder(attributes.FindColor("selected-border")),
-      disabledFill(attributes.FindColor("disabled-fill")),
-      interactable(attributes.Bool("interactable", true)) {
+      disabledFill(attributes.FindColor("disabled-fill")) {
   iconPart =
       attributes.Delegate("image", {{"icon", "picture"}, {"icon-size", "size"}, {"icon-color", "color"}});
   captionPart = attributes.Delegate("label", {{"text", "text"},

@@ -52,7 +52,7 @@ private:
   std::optional<Color> selectedFill;
   std::optional<Color> selectedBorder;
   std::optional<Color> disabledFill;
-  bool interactable;
+  bool interactable = true;
   bool selected = false;
   bool pressed = false;
 };

@@ -17,7 +17,6 @@ public:
 
   // A picture such as "Flags/de", an icon such as "icon:factory", or "" for nothing. An unknown name throws.
   void SetPicture(std::string_view value);
-  const std::string& PictureName() const { return name; }
 
 protected:
   Demand MeasureContent(Axis axis) override;

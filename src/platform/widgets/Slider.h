@@ -18,7 +18,6 @@ public:
   void SetValueSilently(float wanted);
 
   void SetInteractable(bool enabled) { interactable = enabled; }
-  bool IsInteractable() const { return interactable; }
 
   // Where the knob stands for a value.
   Vec2 KnobPosition(float at) const;

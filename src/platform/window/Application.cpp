@@ -51,6 +51,7 @@ struct Application::Parts {
 
 Application::Application() : parts(std::make_unique<Parts>(std::nullopt)) {
   parts->userFolder = FindUserFolder();
+  parts->screen.SetIcon(Bitmap::Load(DataFolder() / "art/app-icon.png"));
 }
 
 Application::Application(const Headless& headless)

@@ -1,6 +1,7 @@
 #include "platform/window/Screen.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include <SDL.h>
@@ -82,6 +83,15 @@ Screen::Screen(std::optional<PixelSize> headlessSize)
 }
 
 Screen::~Screen() = default;
+
+void Screen::SetIcon(Bitmap icon) {
+  constexpr int PixelBytes = sizeof(Pixel);
+  const SdlHandle<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(0, 0), icon.Width(), icon.Height(), PixelBytes * CHAR_BIT,
+                                         icon.Width() * PixelBytes, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window.get(), surface.get());
+}
 
 Vec2 Screen::CanvasSize() const {
   const PixelSize canvas = IsTooFlat(size)

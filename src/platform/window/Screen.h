@@ -29,6 +29,8 @@ public:
   bool IsHeadless() const { return video.headless; }
   Renderer& GetRenderer() { return renderer; }
 
+  void SetIcon(Bitmap icon);
+
   Vec2 CanvasSize() const;
   float Density() const;
   // Mouse positions come in the window's own units, which are not pixels on every desktop.

@@ -15,15 +15,15 @@ bool LacksResearchMoney(const Nation& nation) {
 }
 
 void Panel_Controlmenu::Show(const Nation& nation) {
-  pulse = {};
+  pulse = {.Value = 1};
   industryWarning.SetActive(LacksIndustryPoints(nation));
   researchWarning.SetActive(LacksResearchMoney(nation));
   SetActive(true);
 }
 
 void Panel_Controlmenu::OnFrame(float frameTime) {
-  warnIconIndustry.SetOpacity(pulse.Value());
-  warnIconResearch.SetOpacity(pulse.Value());
+  warnIconIndustry.SetOpacity(pulse.Value);
+  warnIconResearch.SetOpacity(pulse.Value);
   pulse.Advance(frameTime);
 }
 

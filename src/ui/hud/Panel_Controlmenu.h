@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Pulse.h"
 #include "platform/widgets/Widgets.h"
-#include "ui/hud/Pulse.h"
 
 namespace hexfront {
 
@@ -28,7 +28,7 @@ private:
   Widget& researchWarning = Get("research-warning");
   Widget& warnIconIndustry = industryWarning.Get("icon");
   Widget& warnIconResearch = researchWarning.Get("icon");
-  Pulse pulse;
+  Pulse pulse{.Value = 1};
 };
 
 }  // namespace hexfront

@@ -90,8 +90,8 @@ void PopupIndustry::Show(Nation& shown) {
 
 void PopupIndustry::OnFrame(float frameTime) {
   FullscreenMenu::OnFrame(frameTime);
-  warnIconSupplies.SetOpacity(pulse.Value());
-  warnIconProduction.SetOpacity(pulse.Value());
+  warnIconSupplies.SetOpacity(pulse.Value);
+  warnIconProduction.SetOpacity(pulse.Value);
   pulse.Advance(frameTime);
 }
 

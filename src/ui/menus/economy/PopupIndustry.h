@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/hud/Pulse.h"
+#include "base/Pulse.h"
 #include "ui/menus/FullscreenMenu.h"
 
 namespace hexfront {
@@ -59,7 +59,7 @@ private:
   float maxSupplySliderValue = 0;
   float neededSuppliesIP = 0;
   float neededProductionIP = 0;
-  Pulse pulse;
+  Pulse pulse{.Value = 1};
 };
 
 }  // namespace hexfront
