@@ -70,8 +70,8 @@ void WriteFileSafely(const fs::path& path, std::string_view content) {
 fs::path FindDataFolder() {
   std::error_code ignored;
   const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-  const fs::path beside = home / "data";
-  const fs::path installed = home.parent_path() / "share" / "hexfront";
+  fs::path beside = home / "data";
+  fs::path installed = home.parent_path() / "share" / "hexfront";
   if (fs::is_directory(beside, ignored)) return beside;
   if (fs::is_directory(installed, ignored)) return installed;
   throw Error("The game's data is neither in {} nor in {}", beside.string(), installed.string());
