@@ -31,6 +31,10 @@ public:
                   Vec2 stretch = {1, 1}) const {
     canvas.DrawTurned(*picture.Image, AreaOf(picture, position, stretch), {up.x, -up.y}, picture.Tint * tint);
   }
+  void DrawTurned(const RimmedPicture& picture, Vec2 position, Vec2 up, Color tint) const {
+    DrawTurned(picture.Rim, position, up, colors::White.WithAlpha(tint.a));
+    DrawTurned(picture.Core, position, up, tint);
+  }
   void DrawGlow(const MapPicture& picture, Vec2 position, float strength, Vec2 stretch = {1, 1}) const {
     canvas.DrawGlow(*picture.Image, AreaOf(picture, position, stretch),
                     picture.Tint.WithAlpha(picture.Tint.a * strength));

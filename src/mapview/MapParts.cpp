@@ -24,11 +24,18 @@ void MapParts::Advance(float frameTime) {
   Effects.Advance(frameTime);
 }
 
+// The numbers of divisions matter most in a battle, so its smoke and arrows stay beneath them.
 void MapParts::DrawAboveGround(const MapPainter& painter) {
-  Effects.Draw(painter, EffectLayer::Ground);
-  Armies.Draw(painter);
+  Effects.DrawBattles(painter, EffectLayer::Ground);
+  Effects.DrawStrikes(painter, EffectLayer::Ground);
+  const std::vector<ArmySymbols::Shown> symbols = Armies.SeenBy(painter);
+  for (const auto& [symbol, position] : symbols) symbol->DrawPlate(painter, Style.Army, position);
+  Effects.DrawBattles(painter, EffectLayer::Air);
+  Effects.DrawBattleArrows(painter);
   Paths.Draw(painter, Style);
-  Effects.Draw(painter, EffectLayer::Air);
+  for (const auto& [symbol, position] : symbols) symbol->DrawBadge(painter, Style.Army, position);
+  Effects.DrawStrikes(painter, EffectLayer::Air);
+  Effects.DrawMarkers(painter);
 }
 
 }  // namespace hexfront

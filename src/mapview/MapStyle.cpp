@@ -36,6 +36,11 @@ public:
     return SpriteAmongOtherAttributes(element);
   }
 
+  RimmedPicture Rimmed(const XmlElement& element) const {
+    element.AllowAttributes({"picture", "rim", "width"});
+    return {.Core = {Image(element, "picture"), ReadSize(element)}, .Rim = {Image(element, "rim"), ReadSize(element)}};
+  }
+
   ByScaleLevel<MapPicture> SpritePair(const XmlElement& element) const {
     element.AllowChildren({"single", "merged"});
     return {Sprite(element.Child("single")), Sprite(element.Child("merged"))};
@@ -186,12 +191,12 @@ MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
           .SelectionSprite = read.Sprite(root.Child("selection")),
           .ResourceIcons = read.ResourceIcons(root.Child("resources")),
           .Army = read.Army(root.Child("armySymbol")),
-          .Waypoint = read.Sprite(root.Child("waypoint")),
-          .SpriteArrow = read.Sprite(root.Child("waypointArrow")),
-          .BattleArrow = read.Sprite(root.Child("battleArrow")),
+          .Waypoint = read.Rimmed(root.Child("waypoint")),
+          .SpriteArrow = read.Rimmed(root.Child("waypointArrow")),
+          .BattleArrow = read.Rimmed(root.Child("battleArrow")),
+.MissileMarker = read.Rimmed(root.Child("missileMarker")),
           .SurrenderSymbol = read.Sprite(root.Child("surrender")),
           .DeathSymbol = read.Sprite(root.Child("death")),
-          .MissileMarker = read.Sprite(root.Child("missileMarker")),
           .LandBattle = read.BattleEffect(root.Child("landBattle")),
           .SeaBattle = read.BattleEffect(root.Child("seaBattle")),
           .MissileStrike = read.Effect(strike),

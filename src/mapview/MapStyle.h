@@ -24,6 +24,12 @@ struct MapPicture {
   Color Tint;
 };
 
+// A mark that takes any tint, on a rim that keeps its own colours.
+struct RimmedPicture {
+  MapPicture Core;
+  MapPicture Rim;
+};
+
 // One for single cells and one for merged provinces.
 template <typename T>
 using ByScaleLevel = std::array<T, 2>;
@@ -112,12 +118,12 @@ struct MapStyle {
   std::vector<ResourceIcon> ResourceIcons;
 
   ArmySymbolStyle Army;
-  MapPicture Waypoint;
-  MapPicture SpriteArrow;
-  MapPicture BattleArrow;
+  RimmedPicture Waypoint;
+  RimmedPicture SpriteArrow;
+  RimmedPicture BattleArrow;
+  RimmedPicture MissileMarker;
   MapPicture SurrenderSymbol;
   MapPicture DeathSymbol;
-  MapPicture MissileMarker;
 
   EffectStyle LandBattle;
   EffectStyle SeaBattle;

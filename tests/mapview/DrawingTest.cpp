@@ -124,6 +124,16 @@ TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
   EXPECT_EQ(Parts().Effects.Battles().size(), 2);
 }
 
+TEST_F(DrawingTest, AFieldSymbolRisesForASecondAndAHalf) {
+  const Corps& corps = game.AddCorps('A', game.At(1));
+  Show();
+  game->Map().CreateFieldSymbol(FieldSymbolKind::Surrender, corps);
+  application.StepFor(1.4f);
+  EXPECT_NEAR(Parts().Effects.FieldSymbols().at(0).Way, 0.14, 1e-3);
+  application.StepFor(0.2f);
+  EXPECT_TRUE(Parts().Effects.FieldSymbols().empty());
+}
+
 TEST_F(DrawingTest, AMapAtRestIsNotRasterisedAgain) {
   game.AddCorps('A', game.At(0));
   Show();

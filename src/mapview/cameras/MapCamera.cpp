@@ -20,13 +20,16 @@ MapCamera::MapCamera(MapView& map, Application& application)
 }
 
 void MapCamera::CenterCamera() {
-  const WorldController& world = map.Parts().World;
-  view.Position =
-      Vec2{static_cast<float>(world.Width) * CellWidth, static_cast<float>(world.Height) * RowDistance} / 2;
+  view.Position = MapSize() / 2;
 }
 
 void MapCamera::CenterCameraOn(const Nation& nation) {
   if (const Province* center = map.Parts().World.GetCentralProvince(nation)) view.Position = center->Position;
+}
+
+Vec2 MapCamera::MapSize() const {
+  const WorldController& world = map.Parts().World;
+  return {static_cast<float>(world.Width) * CellWidth, static_cast<float>(world.Height) * RowDistance};
 }
 
 void MapCamera::DrawMap(Painter& painter, const Rect& area) {

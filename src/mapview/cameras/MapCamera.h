@@ -28,6 +28,8 @@ public:
 protected:
   MapCamera(MapView& map, Application& application);
 
+  // The grid's width and height in world units.
+  Vec2 MapSize() const;
   void DrawMap(Painter& painter, const Rect& area);
   // Hands the province under that point of the canvas, if there is one, to the current mode.
   void ClickAt(Vec2 position);

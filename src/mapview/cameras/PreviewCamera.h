@@ -8,13 +8,19 @@ namespace hexfront {
 // zoomed like the main camera, but picks a province on the press itself.
 class PreviewCamera final : public MapCamera {
 public:
-  PreviewCamera(MapView& map, Application& application) : MapCamera(map, application) {}
+  PreviewCamera(MapView& map, Application& application);
 
   // Call this in every frame. The area is also where the camera takes its input.
   void Draw(Painter& painter, const Rect& area) { DrawMap(painter, area); }
+  // A small picture of the whole map, which is often more than the camera can take in, with a frame around
+  // what the camera sees.
+  void DrawOverview(Painter& painter, const Rect& room);
 
 private:
   void OnFrame(float frameTime) override;
+
+  RenderTexture overview;
+  Vec2 overviewPixels;
 };
 
 }  // namespace hexfront

@@ -42,13 +42,16 @@ void BattleParticles::UpdateX(float tickTime, Random& random) {
   Flicker(tickTime, random);
 }
 
-void BattleParticles::Draw(const MapPainter& painter, const MapStyle& style, EffectLayer layer) const {
+void BattleParticles::Draw(const MapPainter& painter, EffectLayer layer) const {
   if (IsActive()) particles.Draw(painter, layer);
-  if (layer != EffectLayer::Air || !target || appearance == Appearance::Hidden) return;
+}
+
+void BattleParticles::DrawArrow(const MapPainter& painter, const RimmedPicture& arrow) const {
+  if (!target || appearance == Appearance::Hidden) return;
   const Vec2 halfway = Lerp(source->Position, target->Position, 0.5f);
   // Across the seam of a wrapping map, halfway would be far from either side.
   if (!painter.Sees(halfway, CellWidth) || !AreWithin(source->Position, halfway, CellWidth)) return;
-  painter.DrawTurned(style.BattleArrow, halfway, DirectionOf(source->Position, target->Position),
+  painter.DrawTurned(arrow, halfway, DirectionOf(source->Position, target->Position),
                      colors::Red.WithAlpha(arrowOpacity.Value));
 }
 

@@ -8,6 +8,7 @@ namespace hexfront {
 class Province;
 class Random;
 struct MapStyle;
+struct RimmedPicture;
 
 // One side of a battle on the map: smoke, a flickering light and, for the attackers, a pulsing arrow toward
 // their target.
@@ -22,7 +23,8 @@ public:
   bool IsActive() const { return appearance == Appearance::Whole; }
 
   void UpdateX(float tickTime, Random& random);
-  void Draw(const MapPainter& painter, const MapStyle& style, EffectLayer layer) const;
+  void Draw(const MapPainter& painter, EffectLayer layer) const;
+  void DrawArrow(const MapPainter& painter, const RimmedPicture& arrow) const;
 
 private:
   void Flicker(float tickTime, Random& random);

@@ -1,5 +1,7 @@
 #include "mapview/effects/MapEffects.h"
 
+#include <limits>
+
 #include "base/Random.h"
 #include "mapview/Geometry.h"
 #include "mapview/MapPainter.h"
@@ -75,14 +77,22 @@ void MapEffects::Advance(float frameTime) {
   }
 }
 
-void MapEffects::Draw(const MapPainter& painter, EffectLayer layer) const {
-  for (const BattleEffect& battle : battles) battle.Emitter.Draw(painter, style, layer);
-  for (const ParticleEffect& strike : strikes) strike.Draw(painter, layer);
-  if (layer != EffectLayer::Air) return;
+void MapEffects::DrawBattles(const MapPainter& painter, EffectLayer layer) const {
+  for (const BattleEffect& battle : battles) battle.Emitter.Draw(painter, layer);
+}
 
+void MapEffects::DrawBattleArrows(const MapPainter& painter) const {
+  for (const BattleEffect& battle : battles) battle.Emitter.DrawArrow(painter, style.BattleArrow);
+}
+
+void MapEffects::DrawStrikes(const MapPainter& painter, EffectLayer layer) const {
+  for (const ParticleEffect& strike : strikes) strike.Draw(painter, layer);
+}
+
+void MapEffects::DrawMarkers(const MapPainter& painter) const {
   for (const ICBMIcon& icon : icbmIcons) {
-    if (!painter.Sees(icon.Position, style.MissileMarker.Size.x)) continue;
-    painter.Draw(style.MissileMarker, icon.Position, icon.StartColor.WithAlpha(1 - icon.Transparency.Value));
+    if (!painter.Sees(icon.Position, style.MissileMarker.Rim.Size.x)) continue;
+    painter.DrawTurned(style.MissileMarker, icon.Position, Up, icon.StartColor.WithAlpha(1 - icon.Transparency.Value));
   }
   for (const FieldSymbol& symbol : fieldSymbols) {
     if (!painter.Sees(symbol.Position, symbol.Sprite->Size.x)) continue;

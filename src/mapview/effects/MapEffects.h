@@ -52,7 +52,12 @@ public:
 
   void Tick();
   void Advance(float frameTime);
-  void Draw(const MapPainter& painter, EffectLayer layer) const;
+
+  void DrawBattles(const MapPainter& painter, EffectLayer layer) const;
+  void DrawBattleArrows(const MapPainter& painter) const;
+  void DrawStrikes(const MapPainter& painter, EffectLayer layer) const;
+  // The missiles' targets and the field symbols.
+  void DrawMarkers(const MapPainter& painter) const;
 
 private:
   void RemoveEndedBattles();

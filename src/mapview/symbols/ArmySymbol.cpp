@@ -16,15 +16,23 @@ namespace {
 constexpr float DigitsInPicture = 10;
 // Longer numbers shrink to the width of this many digits, which is what the badge holds.
 constexpr float WidestNumber = 1.6f;
-// A colour darker than this would not show on the dark plate.
-constexpr float LeastBrightness = 0.56f;
+// A colour weaker or darker than this would not show on the dark plate.
+constexpr float LeastStrength = 0.92f;
+constexpr float LeastBrightness = 0.64f;
 // In pixels per world unit. Further out, number and bar would be specks that hide the picture.
 constexpr float SmallestLegibleData = 42;
 
+// The colour is turned up first, which keeps its hue, and only then mixed with white.
 Color Legible(Color color) {
+  const float strongest = std::max({color.r, color.g, color.b});
+  if (strongest > 0 && strongest < LeastStrength) color = (color * (LeastStrength / strongest)).WithAlpha(1);
   const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   if (brightness >= LeastBrightness) return color;
   return Lerp(color, colors::White, (LeastBrightness - brightness) / (1 - brightness));
+}
+
+bool ShowsData(const ArmySymbol& symbol, const MapPainter& painter) {
+  return symbol.DataVisible && painter.PixelsPerUnit() >= SmallestLegibleData;
 }
 
 void DrawBar(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position, float share) {
@@ -63,12 +71,15 @@ ArmySymbol ArmySymbol::Of(const Corps& corps, const ArmySymbolStyle& style, Grap
           .Bar = corps.GetOrgPercent()};
 }
 
-void ArmySymbol::Draw(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const {
-  position += Offset;
-  painter.Draw(style.Plate, position);
-  painter.Canvas().Draw(*Icon, painter.AreaOf(style.Icon, position), Legible(IconColor));
-  if (!DataVisible || painter.PixelsPerUnit() < SmallestLegibleData) return;
-  DrawBar(painter, style, position, Bar > 0 ? std::min(Bar, 1.0f) : 0);
+void ArmySymbol::DrawPlate(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const {
+  const Color tint = Legible(IconColor);
+  painter.Draw(style.Plate, position, tint);
+  painter.Canvas().Draw(*Icon, painter.AreaOf(style.Icon, position), tint);
+  if (ShowsData(*this, painter)) DrawBar(painter, style, position, Bar > 0 ? std::min(Bar, 1.0f) : 0);
+}
+
+void ArmySymbol::DrawBadge(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const {
+  if (!ShowsData(*this, painter)) return;
   painter.Draw(style.Badge, position);
   DrawNumber(painter, style.Digits, position, Divisions);
 }

@@ -16,7 +16,8 @@ struct ArmySymbolStyle;
 struct ArmySymbol {
   static ArmySymbol Of(const Corps& corps, const ArmySymbolStyle& style, Graphics& graphics);
 
-  void Draw(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const;
+  void DrawPlate(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const;
+  void DrawBadge(const MapPainter& painter, const ArmySymbolStyle& style, Vec2 position) const;
 
   const Picture* Icon = nullptr;
   Color IconColor;

@@ -92,9 +92,7 @@ void ArmySymbols::PrepareGlide() {
   // Corps that made the same step travel under one symbol.
   gliders.clear();
   for (const auto& [step, column] : marches) {
-    ArmySymbol symbol = Arrange(column).back();
-    symbol.Offset = {};
-    gliders.push_back({symbol, column[0]->OldPlace->Position, column[0]->GetPlace().Position});
+    gliders.push_back({Arrange(column).back(), column[0]->OldPlace->Position, column[0]->GetPlace().Position});
   }
   progress = 0;
   placed.clear();
@@ -110,15 +108,17 @@ bool ArmySymbols::AdvanceGlide(float frameTime) {
   return false;
 }
 
-void ArmySymbols::Draw(const MapPainter& painter) {
+std::vector<ArmySymbols::Shown> ArmySymbols::SeenBy(const MapPainter& painter) {
+  std::vector<Shown> seen;
   for (const ProvinceView* view : provinces.InDrawingOrder()) {
     if (view->Fogged || !painter.Sees(view->Position, SymbolReach)) continue;
-    for (const ArmySymbol& symbol : In(*view->Record)) symbol.Draw(painter, style, view->Position);
+    for (const ArmySymbol& symbol : In(*view->Record)) seen.push_back({&symbol, view->Position + symbol.Offset});
   }
   for (const Glider& glider : gliders) {
     const Vec2 position = glider.Position(progress);
-    if (painter.Sees(position, SymbolReach)) glider.Symbol.Draw(painter, style, position);
+    if (painter.Sees(position, SymbolReach)) seen.push_back({&glider.Symbol, position});
   }
+  return seen;
 }
 
 std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere) const {

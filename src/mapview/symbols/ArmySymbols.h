@@ -25,6 +25,11 @@ public:
     Vec2 To;
   };
 
+  struct Shown {
+    const ArmySymbol* Symbol = nullptr;
+    Vec2 Position;
+  };
+
   ArmySymbols(const WorldController& world, const ProvinceViews& provinces, const ArmySymbolStyle& style,
               Graphics& graphics);
 
@@ -40,7 +45,8 @@ public:
   bool AdvanceGlide(float frameTime);
   const std::vector<Glider>& Gliders() const { return gliders; }
 
-  void Draw(const MapPainter& painter);
+  // The symbols in view, from the back to the front. They last until the next change.
+  std::vector<Shown> SeenBy(const MapPainter& painter);
 
 private:
   std::vector<ArmySymbol> Arrange(const std::vector<const Corps*>& corpsHere) const;

@@ -18,24 +18,28 @@ namespace {
 constexpr float GeneratedPreviewSize = 5;
 constexpr float ScenarioPreviewSize = 10;
 
-// The window onto the previewed world.
+// A window onto the previewed world.
 class RenderPanel final : public Widget {
 public:
-  explicit RenderPanel(Game& game) : Widget(game.GetInterface()), game(game) {}
+  using Drawing = void (PreviewCamera::*)(Painter&, const Rect&);
+
+  RenderPanel(Game& game, Drawing drawing) : Widget(game.GetInterface()), game(game), drawing(drawing) {}
 
 private:
   void PaintContent(Painter& painter) override {
-    if (game.HasWorld()) game.Map().GetPreviewCamera().Draw(painter, Bounds());
+    if (game.HasWorld()) (game.Map().GetPreviewCamera().*drawing)(painter, Bounds());
   }
 
   Game& game;
+  Drawing drawing;
 };
 
 }  // namespace
 
 PopupNewGame::PopupNewGame(Game& game)
     : PopupGeneral(game, "menus/new-game", {.FullscreenPopup = true, .Dimming = false}) {
-  Get("preview").Create<RenderPanel>(game);
+  Get("preview").Create<RenderPanel>(game, &PreviewCamera::Draw);
+  Get("overview").Create<RenderPanel>(game, &PreviewCamera::DrawOverview);
   sizeSlider.Changed = nationsSlider.Changed = [this] { Sliders_Changed(); };
   Get<Button>("generate").Clicked = [this] { Generate_Click(); };
   Get<Button>("play").Clicked = [this] { Play_Click(); };
