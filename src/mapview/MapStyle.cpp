@@ -38,7 +38,8 @@ public:
 
   RimmedPicture Rimmed(const XmlElement& element) const {
     element.AllowAttributes({"picture", "rim", "width"});
-    return {.Core = {Image(element, "picture"), ReadSize(element)}, .Rim = {Image(element, "rim"), ReadSize(element)}};
+    return {.Core = {Image(element, "picture"), ReadSize(element)},
+            .Rim = {Image(element, "rim"), ReadSize(element)}};
   }
 
   ByScaleLevel<MapPicture> SpritePair(const XmlElement& element) const {
@@ -194,7 +195,7 @@ MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
           .Waypoint = read.Rimmed(root.Child("waypoint")),
           .SpriteArrow = read.Rimmed(root.Child("waypointArrow")),
           .BattleArrow = read.Rimmed(root.Child("battleArrow")),
-.MissileMarker = read.Rimmed(root.Child("missileMarker")),
+          .MissileMarker = read.Rimmed(root.Child("missileMarker")),
           .SurrenderSymbol = read.Sprite(root.Child("surrender")),
           .DeathSymbol = read.Sprite(root.Child("death")),
           .LandBattle = read.BattleEffect(root.Child("landBattle")),

@@ -92,7 +92,8 @@ void MapEffects::DrawStrikes(const MapPainter& painter, EffectLayer layer) const
 void MapEffects::DrawMarkers(const MapPainter& painter) const {
   for (const ICBMIcon& icon : icbmIcons) {
     if (!painter.Sees(icon.Position, style.MissileMarker.Rim.Size.x)) continue;
-    painter.DrawTurned(style.MissileMarker, icon.Position, Up, icon.StartColor.WithAlpha(1 - icon.Transparency.Value));
+    painter.DrawTurned(style.MissileMarker, icon.Position, Up,
+                       icon.StartColor.WithAlpha(1 - icon.Transparency.Value));
   }
   for (const FieldSymbol& symbol : fieldSymbols) {
     if (!painter.Sees(symbol.Position, symbol.Sprite->Size.x)) continue;

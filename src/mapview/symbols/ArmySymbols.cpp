@@ -92,7 +92,8 @@ void ArmySymbols::PrepareGlide() {
   // Corps that made the same step travel under one symbol.
   gliders.clear();
   for (const auto& [step, column] : marches) {
-    gliders.push_back({Arrange(column).back(), column[0]->OldPlace->Position, column[0]->GetPlace().Position});
+    gliders.push_back(
+        {Arrange(column).back(), column[0]->OldPlace->Position, column[0]->GetPlace().Position});
   }
   progress = 0;
   placed.clear();
@@ -112,7 +113,8 @@ std::vector<ArmySymbols::Shown> ArmySymbols::SeenBy(const MapPainter& painter) {
   std::vector<Shown> seen;
   for (const ProvinceView* view : provinces.InDrawingOrder()) {
     if (view->Fogged || !painter.Sees(view->Position, SymbolReach)) continue;
-    for (const ArmySymbol& symbol : In(*view->Record)) seen.push_back({&symbol, view->Position + symbol.Offset});
+    for (const ArmySymbol& symbol : In(*view->Record))
+      seen.push_back({&symbol, view->Position + symbol.Offset});
   }
   for (const Glider& glider : gliders) {
     const Vec2 position = glider.Position(progress);
