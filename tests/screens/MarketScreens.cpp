@@ -52,7 +52,7 @@ std::vector<ScreenCase> MarketScreens() {
        [](TestGame& game) {
          OpenMarket(game);
          game.Tap("offers/0");
-         game.SlideTo("amount-slider", 0.25f);
+         game.SlideTo("slider", 0.25f);
        },
        {"amount", "buy", "buy-all", "cancel"}},
       {"market-create-offer",

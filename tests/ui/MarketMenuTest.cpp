@@ -88,7 +88,7 @@ TEST_F(MarketMenu, BuyingAPartMovesTheGoodsAndThePayment) {
   EXPECT_EQ(game.TextOf("amount"), "120.00");
   EXPECT_EQ(game.TextOf("total"), "(Total costs: 180)");
 
-  game.SlideTo("amount-slider", 0.25f);
+  game.SlideTo("slider", 0.25f);
   game.Tap("buy");
   EXPECT_THAT(Rows(), ElementsAre("90.00 Oil"));
   EXPECT_THAT((std::array{Stock('A', Oil), Stock('A', Money), Stock('C', Oil), Stock('C', Money)}),

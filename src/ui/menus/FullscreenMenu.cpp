@@ -10,9 +10,9 @@
 
 namespace hexfront {
 
-FullscreenMenu::FullscreenMenu(Game& game, std::string_view layout, std::string helpText)
-    : PopupGeneral(game, layout, {.FullscreenPopup = true, .Dimming = false}) {
-  Get<Button>("help").Clicked = [&game, text = std::move(helpText)] { game.Tooltips().ShowHelp(text); };
+FullscreenMenu::FullscreenMenu(Game& game, std::string_view layout, const char* helpText)
+    : PopupGeneral(game, layout, {.FullscreenPopup = true, .Dimming = false}), helpText(helpText) {
+  Get<Button>("help").Clicked = [this] { Help_Click(); };
   Get<Button>("close").Clicked = [this] { Close_Click(); };
   game.Hud().OnlyShowNationPanel();
   game.Map().SetActive(false);
@@ -20,6 +20,10 @@ FullscreenMenu::FullscreenMenu(Game& game, std::string_view layout, std::string 
 
 void FullscreenMenu::OnFrame(float /*frameTime*/) {
   if (IsTop() && game.GetApplication().GetInput().WasKeyPressed(Key::Escape)) Close_Click();
+}
+
+void FullscreenMenu::Help_Click() {
+  game.Tooltips().ShowHelp(helpText);
 }
 
 void FullscreenMenu::Close_Click() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ui/popups/PopupGeneral.h"
@@ -11,14 +10,17 @@ namespace hexfront {
 // layout is a <menu>, whose help and close buttons are bound here; the Escape key closes them too.
 class FullscreenMenu : public PopupGeneral {
 protected:
-  FullscreenMenu(Game& game, std::string_view layout, std::string helpText);
+  FullscreenMenu(Game& game, std::string_view layout, const char* helpText);
 
   // An override calls this first.
   void OnFrame(float frameTime) override;
 
 private:
+  void Help_Click();
   void Close_Click();
   void OnClose() final;
+
+  const char* helpText;
 };
 
 }  // namespace hexfront

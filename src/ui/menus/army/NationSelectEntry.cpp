@@ -1,20 +1,18 @@
 #include "ui/menus/army/NationSelectEntry.h"
 
-#include <fmt/format.h>
-
 #include "platform/widgets/Widgets.h"
 #include "ui/Flags.h"
-#include "ui/menus/diplomacy/Standing.h"
+#include "ui/hud/Figures.h"
+#include "ui/menus/Standing.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
 
-void NationSelectEntry::SetNation(const Nation& nation) const {
-  ShowFlag(row.Get<Image>("flag"), nation);
-  ShowStanding(row.Get<Label>("standing"), nation, player);
-  const int provinces = nation.World().CountOwnedProvinces(nation);
-  row.Get<Label>("size").SetText(fmt::format("{} {}", provinces, provinces == 1 ? "province" : "provinces"));
+void NationSelectEntry::ShowIn(Widget& row, const Nation& played) const {
+  ShowFlag(row.Get<Image>("flag"), LinkedNation);
+  ShowStanding(row.Get<Label>("standing"), LinkedNation, played);
+  row.Get<Label>("size").SetText(Counted(played.World().CountOwnedProvinces(LinkedNation), "province"));
 }
 
 }  // namespace hexfront

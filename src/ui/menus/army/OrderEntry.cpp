@@ -32,7 +32,7 @@ std::string_view IconOf(OrderKind kind) {
 }
 
 OrderEntry::OrderEntry(Interface& interface, std::function<void(OrderEntry&)> clicked)
-    : View(interface, "menus/order-entry") {
+    : View(interface, "menus/army/order-entry") {
   button.Clicked = [this, clicked = std::move(clicked)] { clicked(*this); };
   tglActive.Changed = [this] { TglActive_Change(); };
 }

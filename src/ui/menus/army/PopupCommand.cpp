@@ -18,8 +18,8 @@
 namespace hexfront {
 namespace {
 
-constexpr Vec2 HelpSize{700, 450};
-constexpr const char* HelpText =
+constexpr Vec2 OrdersHelpSize{700, 450};
+constexpr const char* OrdersHelp =
     "Strategic orders menu\n\n"
     "As your nation grows, so does its army, and moving every corps by hand becomes complex and tiring. You "
     "do not have to.\n\n"
@@ -28,14 +28,14 @@ constexpr const char* HelpText =
 
 }  // namespace
 
-PopupCommand::PopupCommand(Game& game) : PopupGeneral(game, "menus/orders") {
+PopupCommand::PopupCommand(Game& game) : PopupGeneral(game, "menus/army/orders") {
   for (const OrderKind kind : OrderKinds) AddOrderButton(kind);
-  toggleShowNeighbours.Changed = [this] { UpdateNationList(); };
+  toggleShowNeighbours.Changed = [this] { ToggleShowNeighbours_Changed(); };
   addBtn.Clicked = [this] { Add_Click(); };
   removeBtn.Clicked = [this] { Remove_Click(); };
   backBtn.Clicked = [this] { Back_Click(); };
   Get<Button>("help").Clicked = [this] { Help_Click(); };
-  Get<Button>("close").Clicked = [this] { Close(); };
+  Get<Button>("close").Clicked = [this] { Close_Click(); };
 }
 
 void PopupCommand::Show() {
@@ -78,7 +78,7 @@ void PopupCommand::UpdateNationList() {
 
   nationList.Show(Count(nations), [this, nations](Widget& row, int index) {
     Nation& nation = *nations[index];
-    NationSelectEntry(row, game.PlayedNation()).SetNation(nation);
+    NationSelectEntry{nation}.ShowIn(row, game.PlayedNation());
     row.As<Button>().Clicked = [this, &nation] { Nation_Click(nation); };
   });
   nationList.ScrollToStart();
@@ -197,7 +197,8 @@ void PopupCommand::Back_Click() {
 }
 
 void PopupCommand::Help_Click() {
-  game.Tooltips().CreateTooltip(HelpText, HelpSize.x, HelpSize.y, Can_Tooltips::UntilClicked, /*center=*/true,
+  game.Tooltips().CreateTooltip(OrdersHelp, OrdersHelpSize.x, OrdersHelpSize.y, Can_Tooltips::UntilClicked,
+                                /*center=*/true,
                                 /*maxAlpha=*/1);
 }
 

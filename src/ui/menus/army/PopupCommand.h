@@ -44,7 +44,9 @@ private:
   void Add_Click();
   void Remove_Click();
   void Back_Click();
+  void ToggleShowNeighbours_Changed() { UpdateNationList(); }
   void Help_Click();
+  void Close_Click() { Close(); }
   void OnClose() override;
 
   Widget& orderTable = Get("orders");

@@ -1,7 +1,5 @@
 #include "ui/menus/army/PopupSplitCorps.h"
 
-#include <fmt/format.h>
-
 #include "base/Lists.h"
 #include "base/Numbers.h"
 #include "mapview/MapView.h"
@@ -9,15 +7,16 @@
 #include "rules/military/MilitaryController.h"
 #include "ui/Game.h"
 #include "ui/hud/Can_Game_UI_Code.h"
+#include "ui/hud/Figures.h"
 #include "ui/hud/Panel_Corps_Code.h"
 #include "ui/hud/Panel_Sidemenu_Code.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
 
-PopupSplitCorps::PopupSplitCorps(Game& game) : PopupGeneral(game, "menus/split-corps") {
+PopupSplitCorps::PopupSplitCorps(Game& game) : PopupGeneral(game, "menus/army/split-corps") {
   Get<Button>("confirm-split").Clicked = [this] { Btn_Split_Click(); };
-  Get<Button>("cancel").Clicked = [this] { Close(); };
+  Get<Button>("cancel").Clicked = [this] { Btn_Cancel_Click(); };
 }
 
 void PopupSplitCorps::Show(Corps& shown) {
@@ -35,7 +34,7 @@ void PopupSplitCorps::ShowSide(Side& side) {
   const int count = Count(side.Entries);
   float organisation = 0;
   for (const DivisionListEntry& entry : side.Entries) organisation += entry.LinkedDivision->Organisation;
-  side.Panel.Get<Label>("count").SetText(fmt::format("{} {}", count, count == 1 ? "division" : "divisions"));
+  side.Panel.Get<Label>("count").SetText(Counted(count, "division"));
   side.Panel.Get<Label>("organisation").SetText("Organisation " + FixedText(organisation, 0));
   side.Panel.Get("empty").SetActive(count == 0);
 

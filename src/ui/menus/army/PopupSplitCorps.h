@@ -27,6 +27,7 @@ private:
   void ShowSide(Side& side);
   void EntryClick(Side& from, int index);
   void Btn_Split_Click();
+  void Btn_Cancel_Click() { Close(); }
 
   Side listCurrentCorps{Get("staying")};
   Side listNewCorps{Get("leaving")};

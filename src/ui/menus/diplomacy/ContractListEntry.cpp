@@ -57,7 +57,7 @@ ContractListEntry::ContractListEntry(const DiplomaticMessage& offer, const Natio
   PutFirst(viewed);
 }
 
-void ContractListEntry::Show(Widget& row) const {
+void ContractListEntry::ShowIn(Widget& row) const {
   auto& icon = row.Get<Image>("icon");
   icon.SetPicture(definition->Icon);
   icon.SetColor(row.ThemeColor(pending ? "faint" : definition->Kind == ContractKind::War ? "bad" : "accent"));

@@ -22,7 +22,7 @@ public:
 
   // None for a pending offer.
   ContractGeneral* Contract() const { return contract; }
-  void Show(Widget& row) const;
+  void ShowIn(Widget& row) const;
 
 private:
   ContractListEntry(ContractGeneral& active, const Nation& viewed);

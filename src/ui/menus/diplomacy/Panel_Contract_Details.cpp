@@ -6,7 +6,7 @@
 namespace hexfront {
 
 Panel_Contract_Details::Panel_Contract_Details(Interface& interface, Nation& played)
-    : View(interface, "menus/contract-details"), played(played) {
+    : View(interface, "menus/diplomacy/contract-details"), played(played) {
   buttonCancel.Clicked = [this] { Btn_Cancel_Click(); };
 }
 

@@ -8,7 +8,7 @@
 #include "ui/Game.h"
 #include "ui/hud/Can_Game_UI_Code.h"
 #include "ui/hud/Panel_Requests.h"
-#include "ui/menus/diplomacy/Standing.h"
+#include "ui/menus/Standing.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
@@ -32,7 +32,7 @@ std::vector<Nation*> PartiesTo(const DiplomaticMessage& request) {
 
 }  // namespace
 
-PopupContractRequest::PopupContractRequest(Game& game) : PopupGeneral(game, "popups/request") {
+PopupContractRequest::PopupContractRequest(Game& game) : PopupGeneral(game, "menus/diplomacy/request") {
   Get<Button>("accept").Clicked = [this] { Accept_Click(); };
   Get<Button>("decline").Clicked = [this] { Decline_Click(); };
 }

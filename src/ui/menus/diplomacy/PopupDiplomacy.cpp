@@ -6,13 +6,12 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
-#include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/RelationController.h"
-#include "ui/Flags.h"
 #include "ui/Game.h"
+#include "ui/menus/Standing.h"
+#include "ui/menus/diplomacy/NationListEntry.h"
 #include "ui/menus/diplomacy/Panel_Contract_Details.h"
-#include "ui/menus/diplomacy/Standing.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "ui/popups/PopupYesNo.h"
 #include "world/GameData.h"
@@ -23,7 +22,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* DiplomacyHelp =
     "Diplomacy menu\n\n"
     "This menu makes it possible to manage your diplomatic relations with other nations.\n\n"
     "You can offer new diplomatic contracts to any nation or check their active contracts.";
@@ -70,7 +69,7 @@ const std::string& PactName(const Game& game) {
 }  // namespace
 
 PopupDiplomacy::PopupDiplomacy(Game& game)
-    : FullscreenMenu(game, "menus/diplomacy", HelpText),
+    : FullscreenMenu(game, "menus/diplomacy/diplomacy", DiplomacyHelp),
       played(game.PlayedNation()),
       details(Get("details-place").Create<Panel_Contract_Details>(GetInterface(), played)) {
   for (const OfferButton& offer : OfferButtons) {
@@ -89,9 +88,11 @@ void PopupDiplomacy::Show(Nation* preselected) {
   UpdateSelection();
 }
 
-void PopupDiplomacy::OnFrame(float frameTime) {
-  FullscreenMenu::OnFrame(frameTime);
-  if (IsTop() && std::exchange(negotiating, false)) UpdateSelection();
+void PopupDiplomacy::ShowAgain(Game& game) {
+  if (auto* menu = game.Popups().Find<PopupDiplomacy>()) {
+    menu->UpdateSelection();
+    menu->contractList.ScrollTo(menu->contractList.EntryCount() - 1);
+  }
 }
 
 void PopupDiplomacy::UpdateNationList() {
@@ -101,30 +102,15 @@ void PopupDiplomacy::UpdateNationList() {
                            [&](const Nation* nation) { return relations.GetRelation(played, *nation); });
 
   Get<Label>("nation-count").SetText(fmt::format("{} nations", nations.size()));
-  nationList.Show(Count(nations),
-                  [this](Widget& row, int index) { ShowNationListEntry(row, *nations[index]); });
+  nationList.Show(Count(nations), [this](Widget& row, int index) {
+    Nation& nation = *nations[index];
+    NationListEntry{nation}.ShowIn(row, played);
+    row.As<Button>().SetSelected(&nation == selectedNation);
+    row.As<Button>().Clicked = [this, &nation] { Nation_Click(nation); };
+  });
   if (selectedNation) {
     nationList.ScrollTo(static_cast<int>(std::ranges::find(nations, selectedNation) - nations.begin()));
   }
-}
-
-void PopupDiplomacy::ShowNationListEntry(Widget& row, Nation& nation) {
-  ShowFlag(row.Get<Image>("flag"), nation);
-
-  const float relation = game.World().Relations().GetRelation(played, nation);
-  auto& caption = row.Get<Label>("caption");
-  caption.SetText(FixedText(relation, 0));
-  caption.SetColor(RelationColor(row, relation));
-
-  const Standing standing = StandingOf(nation, played);
-  auto& mark = row.Get<Image>("mark");
-  mark.SetPicture(standing.Icon);
-  mark.SetColor(ThemeColor(standing.ColorName));
-  mark.SetActive(!standing.Icon.empty());
-
-  auto& button = row.As<Button>();
-  button.SetSelected(&nation == selectedNation);
-  button.Clicked = [this, &nation] { Nation_Click(nation); };
 }
 
 void PopupDiplomacy::UpdateSelection() {
@@ -143,11 +129,11 @@ void PopupDiplomacy::UpdateContracts() {
   contractListEntries = ContractListEntry::ListFor(*selectedNation, played);
 
   Get<Label>("contracts-title").SetText(IsForeignSelected() ? "Their contracts" : "Our contracts");
-  Get<Label>("contract-count").SetText(fmt::to_string(contractListEntries.size()));
+  Get<Label>("contract-count").SetText(std::to_string(contractListEntries.size()));
   Get("no-contracts").SetActive(contractListEntries.empty());
   contractList.SetActive(!contractListEntries.empty());
   contractList.Show(Count(contractListEntries), [this](Widget& row, int index) {
-    contractListEntries[index].Show(row);
+    contractListEntries[index].ShowIn(row);
     row.As<Button>().SetSelected(index == selectedContract);
     row.As<Button>().Clicked = [this, index] { Contract_Click(index); };
   });
@@ -176,8 +162,9 @@ void PopupDiplomacy::UpdateActionButtons() {
 }
 
 bool PopupDiplomacy::ShowOffersTo(const Nation& receiver) {
-  for (const OfferButton& offer : OfferButtons)
+  for (const OfferButton& offer : OfferButtons) {
     Get(offer.Id).SetActive(MayOffer(offer.Kind, played, receiver));
+  }
   Get("invite").SetActive(MayInvite(played, receiver));
   return !Get("offers").ShownChildren().empty();
 }
@@ -189,6 +176,8 @@ void PopupDiplomacy::Nation_Click(Nation& nation) {
 }
 
 void PopupDiplomacy::Contract_Click(int index) {
+  // Two taps within one frame can reach a row that has just lost its contract.
+  if (index >= Count(contractListEntries)) return;
   ContractGeneral* contract = contractListEntries[index].Contract();
   if (!contract) return;
   if (index == selectedContract) {
@@ -213,7 +202,6 @@ void PopupDiplomacy::Btn_InviteToAlliance_Click() {
 
 void PopupDiplomacy::BtnContractPeace_Click() {
   game.Popups().CreatePopupPeace(*selectedNation);
-  negotiating = true;
 }
 
 // The question covers the menu, so neither the menu nor its selection can go before the answer.
@@ -227,8 +215,7 @@ void PopupDiplomacy::ShowYesNoForNewContract(ContractKind kind, std::function<vo
       fmt::format("This contract will have the following impact: \n{}\n Send this offer to them?", impact));
   question.YesClicked = [this, send = std::move(send)] {
     send();
-    UpdateSelection();
-    contractList.ScrollTo(Count(contractListEntries) - 1);
+    ShowAgain(game);
   };
 }
 

@@ -20,13 +20,12 @@ public:
   explicit PopupDiplomacy(Game& game);
 
   void Show(Nation* preselected);
+  // Brings the menu up to date, if it is open, after an offer has been sent.
+  static void ShowAgain(Game& game);
   Nation* GetSelectedNation() const { return selectedNation; }
 
 private:
-  void OnFrame(float frameTime) override;
-
   void UpdateNationList();
-  void ShowNationListEntry(Widget& row, Nation& nation);
   void UpdateSelection();
   void UpdateContracts();
   void UpdateSelectedNationPanel();
@@ -48,8 +47,6 @@ private:
   Nation* selectedNation = nullptr;
   std::vector<ContractListEntry> contractListEntries;
   std::optional<int> selectedContract;
-  // The peace popup lies on top, and may send an offer.
-  bool negotiating = false;
 
   List& nationList = Get<List>("nations");
   List& contractList = Get<List>("contracts");

@@ -1,8 +1,5 @@
 #include "ui/menus/diplomacy/PopupPeace.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "ai/AIMain.h"
@@ -10,6 +7,7 @@
 #include "rules/diplomacy/PeaceTerms.h"
 #include "ui/Flags.h"
 #include "ui/Game.h"
+#include "ui/menus/diplomacy/PopupDiplomacy.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "world/Nation.h"
 #include "world/Province.h"
@@ -18,7 +16,7 @@
 namespace hexfront {
 namespace {
 
-constexpr int AllResources = 100;
+constexpr float AllResources = 100;
 
 int CountClaimableProvinces(const Nation& enemy, const Nation& claimant) {
   int occupied = 0;
@@ -28,51 +26,30 @@ int CountClaimableProvinces(const Nation& enemy, const Nation& claimant) {
   return occupied;
 }
 
-float Share(int part, int whole) {
-  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
 }  // namespace
 
-int PopupPeace::Demand::Amount() const {
-  return std::clamp(ParseInt(Field.Text()).value_or(0), 0, Limit);
-}
-
-PopupPeace::PopupPeace(Game& game) : PopupGeneral(game, "popups/peace") {
+PopupPeace::PopupPeace(Game& game) : PopupGeneral(game, "menus/diplomacy/peace") {
   Get<Button>("white-peace").Clicked = [this] { WhitePeace_Click(); };
   Get<Button>("annex").Clicked = [this] { Annex_Click(); };
   Get<Button>("send").Clicked = [this] { Send_Click(); };
-  Get<Button>("cancel").Clicked = [this] { Close(); };
+  Get<Button>("cancel").Clicked = [this] { BtnCancel_Click(); };
 }
 
 void PopupPeace::Show(Nation& enemy) {
   const Nation& played = game.PlayedNation();
   target = &enemy;
   warScore = played.AI().GetWarpoints(enemy);
-  Bind(takeResources, AllResources);
-  Bind(claimProvinces, CountClaimableProvinces(enemy, played));
+  const int maxClaimableProvinces = CountClaimableProvinces(enemy, played);
+  takeResources.SetLimit(AllResources);
+  claimProvinces.SetLimit(static_cast<float>(maxClaimableProvinces));
 
   ShowFlag(Get<Image>("our-flag"), played);
   ShowFlag(Get<Image>("their-flag"), enemy);
-  Get<Label>("claims/caption").SetText(fmt::format("Claim their provinces ({} max.):", claimProvinces.Limit));
+  Get<Label>("claims/caption")
+      .SetText(fmt::format("Claim their provinces ({} max.):", maxClaimableProvinces));
   Get<Label>("war-score").SetText(fmt::format("Our war score: {}%", warScore));
-  Get<ProgressBar>("balance").SetValue(Share(AIMain::TotalVictory + warScore, 2 * AIMain::TotalVictory));
-  UpdateRequiredScore();
-}
-
-void PopupPeace::Bind(Demand& demand, int limit) {
-  demand.Limit = limit;
-  demand.Knob.SetInteractable(limit > 0);
-  demand.Knob.Changed = [this, &demand] {
-    SetAmount(demand, TruncateToInt(std::round(demand.Knob.Value() * static_cast<float>(demand.Limit))));
-  };
-  demand.Field.Edited = [this, &demand] { SetAmount(demand, demand.Amount()); };
-}
-
-// The knob snaps to the whole number. That comes back here once, and changes nothing more.
-void PopupPeace::SetAmount(Demand& demand, int amount) {
-  demand.Field.SetText(fmt::to_string(amount));
-  demand.Knob.SetValue(Share(amount, demand.Limit));
+  Get<ProgressBar>("balance").SetValue(static_cast<float>(AIMain::TotalVictory + warScore) /
+                                       (2 * AIMain::TotalVictory));
   UpdateRequiredScore();
 }
 
@@ -84,8 +61,8 @@ void PopupPeace::UpdateRequiredScore() {
 }
 
 PeaceTerms PopupPeace::Conditions() const {
-  return {.TakeResourcesPercent = Share(takeResources.Amount(), AllResources),
-          .ClaimedProvinces = claimProvinces.Amount()};
+  return {.TakeResourcesPercent = takeResources.Amount() / AllResources,
+          .ClaimedProvinces = TruncateToInt(claimProvinces.Amount())};
 }
 
 int PopupPeace::GetRequiredScore() const {
@@ -100,8 +77,9 @@ void PopupPeace::Annex_Click() {
   if (warScore >= AIMain::TotalVictory) {
     Send({.Annexation = true});
   } else {
-    game.Popups().CreatePopupInfo(
-        "Annexation", "You need to control all their provinces to claim an annexation.", false, {target});
+    game.Popups().CreatePopupInfo("Annexation",
+                                  "You need to control all their provinces to claim an annexation.",
+                                  /*showLater=*/false, {target});
   }
 }
 
@@ -111,12 +89,14 @@ void PopupPeace::Send_Click() {
   } else {
     game.Popups().CreatePopupInfo(
         "Peace with conditions",
-        fmt::format("Your war score must be atleast {}% or higher.", GetRequiredScore()), false, {target});
+        fmt::format("Your war score must be atleast {}% or higher.", GetRequiredScore()), /*showLater=*/false,
+        {target});
   }
 }
 
 void PopupPeace::Send(const PeaceTerms& terms) {
   game.PlayedNation().Diplomacy.Send(terms, *target);
+  PopupDiplomacy::ShowAgain(game);
   Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/menus/AmountPicker.h"
 #include "ui/popups/PopupGeneral.h"
 
 namespace hexfront {
@@ -15,17 +16,6 @@ public:
   void Show(Nation& enemy);
 
 private:
-  // A whole number from 0 to a limit, which is typed or set with a slider.
-  struct Demand {
-    int Amount() const;
-
-    NumberField& Field;
-    Slider& Knob;
-    int Limit = 0;
-  };
-
-  void Bind(Demand& demand, int limit);
-  void SetAmount(Demand& demand, int amount);
   void UpdateRequiredScore();
   PeaceTerms Conditions() const;
   int GetRequiredScore() const;
@@ -33,12 +23,13 @@ private:
   void WhitePeace_Click();
   void Annex_Click();
   void Send_Click();
+  void BtnCancel_Click() { Close(); }
   void Send(const PeaceTerms& terms);
 
   Nation* target = nullptr;
   int warScore = 0;
-  Demand takeResources{Get<NumberField>("resources/amount"), Get<Slider>("resources/slider")};
-  Demand claimProvinces{Get<NumberField>("claims/amount"), Get<Slider>("claims/slider")};
+  AmountPicker takeResources{Get("resources"), /*decimals=*/0, [this] { UpdateRequiredScore(); }};
+  AmountPicker claimProvinces{Get("claims"), /*decimals=*/0, [this] { UpdateRequiredScore(); }};
 };
 
 }  // namespace hexfront

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
+#include "platform/widgets/Widgets.h"
 #include "rules/economy/Buildable.h"
 #include "rules/military/Division.h"
 #include "world/ProvinceEnhancement.h"
@@ -25,16 +26,17 @@ std::string NameOf(const Buildable& buildable) {
   return buildable.Template().BuildName;
 }
 
-BuildableEntry::BuildableEntry(Interface& interface, Buildable& buildable, bool queued)
-    : View(interface, "menus/economy/buildable"), linkedBuildable(&buildable), queued(queued) {
-  std::string name = NameOf(buildable);
-  if (queued) {
-    name += fmt::format(" ({}%)", FixedText(ProgressOf(buildable) * 100, 0));
-    Get<ProgressBar>("progress").SetValue(ProgressOf(buildable));
+void BuildableEntry::ShowIn(Widget& row) const {
+  const Buildable& item = *LinkedBuildable;
+  std::string name = NameOf(item);
+  auto& progress = row.Get<ProgressBar>("progress");
+  progress.SetActive(Queued);
+  if (Queued) {
+    name += fmt::format(" ({}%)", FixedText(ProgressOf(item) * 100, 0));
+    progress.SetValue(ProgressOf(item));
   }
-  Get("progress").SetActive(queued);
-  Get<Label>("name").SetText(name);
-  Get<Image>("icon").SetPicture(buildable.Template().Sprite);
+  row.Get<Label>("name").SetText(name);
+  row.Get<Image>("icon").SetPicture(item.Template().Sprite);
 }
 
 }  // namespace hexfront

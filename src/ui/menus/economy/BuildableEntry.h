@@ -3,27 +3,21 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "platform/widgets/Widgets.h"
 
 namespace hexfront {
 
 class Buildable;
+class Widget;
 
 // A division's name comes with its level in brackets.
 std::string NameOf(const Buildable& buildable);
 
 // A row of the production menu: something that can be built, or an item of the queue with its progress.
-class BuildableEntry final : public View {
-public:
-  BuildableEntry(Interface& interface, Buildable& buildable, bool queued);
+struct BuildableEntry {
+  void ShowIn(Widget& row) const;
 
-  Buildable& LinkedBuildable() const { return *linkedBuildable; }
-  bool IsQueued() const { return queued; }
-  Button& Row() const { return Content().As<Button>(); }
-
-private:
-  Ref<Buildable> linkedBuildable;
-  bool queued;
+  Ref<Buildable> LinkedBuildable;
+  bool Queued = false;
 };
 
 }  // namespace hexfront

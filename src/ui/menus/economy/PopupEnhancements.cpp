@@ -12,7 +12,7 @@ namespace hexfront {
 PopupEnhancements::PopupEnhancements(Game& game)
     : PopupGeneral(game, "menus/economy/enhancements", {.Dimming = false}) {
   btnBuild.Clicked = [this] { Btn_Build_Click(); };
-  Get<Button>("close").Clicked = [this] { Close(); };
+  Get<Button>("close").Clicked = [this] { Btn_Close_Click(); };
 }
 
 void PopupEnhancements::Show(Province& province) {

@@ -20,6 +20,7 @@ public:
 private:
   void Entry_Click(EnhancementEntry& entry);
   void Btn_Build_Click();
+  void Btn_Close_Click() { Close(); }
 
   void Select(EnhancementEntry* entry);
   void UpdateBuildButton();

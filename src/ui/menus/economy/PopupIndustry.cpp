@@ -1,7 +1,5 @@
 #include "ui/menus/economy/PopupIndustry.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
@@ -90,9 +88,13 @@ void PopupIndustry::Show(Nation& shown) {
 
 void PopupIndustry::OnFrame(float frameTime) {
   FullscreenMenu::OnFrame(frameTime);
+  UpdateWarnIcons();
+  pulse.Advance(frameTime);
+}
+
+void PopupIndustry::UpdateWarnIcons() {
   warnIconSupplies.SetOpacity(pulse.Value);
   warnIconProduction.SetOpacity(pulse.Value);
-  pulse.Advance(frameTime);
 }
 
 // Every move that the menu makes itself comes through here too, and so is subject to the cap.

@@ -28,6 +28,7 @@ private:
   };
 
   void OnFrame(float frameTime) override;
+  void UpdateWarnIcons();
 
   void Sliders_ValueChanged(Slider& changed);
   void BtnLock_Click(const Area& area);

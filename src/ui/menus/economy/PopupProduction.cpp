@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "base/Lists.h"
 #include "base/Numbers.h"
 #include "rules/military/Division.h"
 #include "ui/Game.h"
 #include "ui/menus/economy/BuildCosts.h"
-#include "ui/menus/economy/BuildableEntry.h"
 #include "world/Nation.h"
 
 namespace hexfront {
@@ -70,11 +70,11 @@ void PopupProduction::Show(Nation& shown) {
   nation = &shown;
   UpdateBuildOptions();
   UpdateCurrentlyBuilding();
-  Select(nullptr);
+  Select({});
 }
 
-void PopupProduction::BuildableEntry_Click(BuildableEntry& sender) {
-  Select(selected == &sender ? nullptr : &sender);
+void PopupProduction::BuildableEntry_Click(const BuildableEntry& sender) {
+  Select(selected.LinkedBuildable == sender.LinkedBuildable ? BuildableEntry() : sender);
 }
 
 void PopupProduction::Btn_Build_Click() {
@@ -87,40 +87,40 @@ void PopupProduction::Btn_BuildMore_Click() {
 
 // The head of the queue is selected next, so that tap after tap empties it.
 void PopupProduction::Btn_Cancel_Click() {
-  nation->Production.AbortBuilding(selected->LinkedBuildable());
+  nation->Production.AbortBuilding(*selected.LinkedBuildable);
   game.RefreshNationPanel();
-  Select(UpdateCurrentlyBuilding());
+  UpdateCurrentlyBuilding();
+  buildingList.ScrollToStart();
+  const auto& queue = nation->Production.CurrentlyBuilding;
+  Select({.LinkedBuildable = queue.empty() ? nullptr : queue.front().get(), .Queued = true});
 }
 
 void PopupProduction::BuildUpTo(int count) {
-  const Buildable& item = selected->LinkedBuildable();
+  const Buildable& item = *selected.LinkedBuildable;
   int ordered = 0;
   for (; ordered < count && nation->Production.CanAfford(item.Template()); ++ordered) {
     Order(nation->Production, item);
   }
   game.RefreshNationPanel();
   UpdateCurrentlyBuilding();
+  buildingList.ScrollTo(buildingList.EntryCount() - 1);
   UpdateBuildButton();
   ShowReceipt(ordered);
 }
 
 void PopupProduction::UpdateBuildOptions() {
-  int locked = 0;
-  const auto offer = [&](Buildable& option) {
-    if (option.Locked) {
-      ++locked;
-    } else {
-      AddRow(buildOptionList, option);
-    }
-  };
-  for (const auto& division : nation->Production.BuildableDivisions) offer(*division);
-  offer(nation->Production.TemplateICBM);
+  std::vector<BuildableEntry> options;
+  for (const auto& division : nation->Production.BuildableDivisions) options.push_back({division.get()});
+  options.push_back({&nation->Production.TemplateICBM});
+  const auto locked =
+      std::erase_if(options, [](const auto& option) { return option.LinkedBuildable->Locked; });
+  ShowEntries(buildOptionList, std::move(options));
 
   Get("unresearched").SetActive(locked > 0);
   Get<Label>("unresearched/text").SetText(fmt::format("{} more to research", locked));
 }
 
-BuildableEntry* PopupProduction::UpdateCurrentlyBuilding() {
+void PopupProduction::UpdateCurrentlyBuilding() {
   const auto& queue = nation->Production.CurrentlyBuilding;
   Get<Label>("queue-caption")
       .SetText(queue.empty() ? "Currently building" : fmt::format("Currently building ({})", queue.size()));
@@ -128,13 +128,9 @@ BuildableEntry* PopupProduction::UpdateCurrentlyBuilding() {
   buildingList.SetActive(!queue.empty());
   ShowQueueNeeds();
 
-  buildingList.Clear();
-  BuildableEntry* first = nullptr;
-  for (const auto& item : queue) {
-    BuildableEntry& row = AddRow(buildingList, *item);
-    if (!first) first = &row;
-  }
-  return first;
+  std::vector<BuildableEntry> entries;
+  for (const auto& item : queue) entries.push_back({.LinkedBuildable = item.get(), .Queued = true});
+  ShowEntries(buildingList, std::move(entries));
 }
 
 void PopupProduction::ShowQueueNeeds() {
@@ -145,26 +141,31 @@ void PopupProduction::ShowQueueNeeds() {
   Get("shortage").SetActive(points < needed);
 }
 
-BuildableEntry& PopupProduction::AddRow(Widget& list, Buildable& buildable) {
-  auto& entry = list.Create<BuildableEntry>(GetInterface(), buildable, &list == &buildingList);
-  entry.Row().Clicked = [this, &entry] { BuildableEntry_Click(entry); };
-  return entry;
+void PopupProduction::ShowEntries(List& list, std::vector<BuildableEntry> entries) {
+  const int count = Count(entries);
+  list.Show(count, [this, entries = std::move(entries)](Widget& row, int index) {
+    const BuildableEntry& entry = entries[index];
+    entry.ShowIn(row);
+    row.As<Button>().SetSelected(entry.LinkedBuildable == selected.LinkedBuildable);
+    row.As<Button>().Clicked = [this, entry] { BuildableEntry_Click(entry); };
+  });
 }
 
-void PopupProduction::Select(BuildableEntry* entry) {
-  if (selected) selected->Row().SetSelected(false);
+void PopupProduction::Select(const BuildableEntry& entry) {
   selected = entry;
-  Get("nothing-selected").SetActive(!entry);
-  selection.SetActive(entry != nullptr);
-  if (!entry) return;
-  entry->Row().SetSelected(true);
+  buildOptionList.Refresh();
+  buildingList.Refresh();
+  const Buildable* item = entry.LinkedBuildable;
+  Get("nothing-selected").SetActive(!item);
+  selection.SetActive(item != nullptr);
+  if (!item) return;
   UpdateBuildButton();
-  ShowDetails(entry->LinkedBuildable());
+  ShowDetails(*item);
 }
 
 void PopupProduction::UpdateBuildButton() {
-  const bool queued = selected->IsQueued();
-  const bool affordable = nation->Production.CanAfford(selected->LinkedBuildable().Template());
+  const bool queued = selected.Queued;
+  const bool affordable = nation->Production.CanAfford(selected.LinkedBuildable->Template());
   cancelButton.SetActive(queued);
   buildMoreButton.SetActive(!queued && affordable);
   buildButton.SetActive(!queued);
@@ -183,7 +184,7 @@ void PopupProduction::ShowDetails(const Buildable& buildable) {
   details.Get<Label>("description").SetText(item.Information);
   details.Get("attributes").SetActive(division != nullptr);
   if (division) ShowAttributes(*division);
-  ShowBuildCosts(details.Get("costs"), item, *nation, {.Decimals = 1});
+  ShowCosts(item);
 }
 
 void PopupProduction::ShowAttributes(const Division& division) {
@@ -194,6 +195,10 @@ void PopupProduction::ShowAttributes(const Division& division) {
   }
   details.Get<Label>("needs-oil/value").SetText(division.UsesOil() ? "Yes" : "No");
   details.Get<ProgressBar>("needs-oil/bar").SetValue(division.UsesOil() ? 1 : 0);
+}
+
+void PopupProduction::ShowCosts(const BuildableTemplate& item) {
+  ShowBuildCosts(details.Get("costs"), item, *nation, {.Decimals = 1});
 }
 
 void PopupProduction::ShowReceipt(int ordered) {

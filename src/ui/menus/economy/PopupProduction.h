@@ -1,14 +1,15 @@
 #pragma once
 
-#include "base/Ref.h"
+#include <vector>
+
 #include "ui/menus/FullscreenMenu.h"
+#include "ui/menus/economy/BuildableEntry.h"
 
 namespace hexfront {
 
-class Buildable;
-class BuildableEntry;
 class Division;
 class Nation;
+struct BuildableTemplate;
 
 // What the nation can build, and its build queue. Between the two lists stand the values and costs of the
 // selected row, and the buttons that order or cancel it.
@@ -19,26 +20,26 @@ public:
   void Show(Nation& shown);
 
 private:
-  void BuildableEntry_Click(BuildableEntry& sender);
+  void BuildableEntry_Click(const BuildableEntry& sender);
   void Btn_Build_Click();
   void Btn_BuildMore_Click();
   void Btn_Cancel_Click();
   void BuildUpTo(int count);
 
   void UpdateBuildOptions();
-  // Gives the first row, if there is one.
-  BuildableEntry* UpdateCurrentlyBuilding();
+  void UpdateCurrentlyBuilding();
   void ShowQueueNeeds();
-  BuildableEntry& AddRow(Widget& list, Buildable& buildable);
+  void ShowEntries(List& list, std::vector<BuildableEntry> entries);
 
-  void Select(BuildableEntry* entry);
+  void Select(const BuildableEntry& entry);
   void UpdateBuildButton();
   void ShowDetails(const Buildable& buildable);
   void ShowAttributes(const Division& division);
+  void ShowCosts(const BuildableTemplate& item);
   void ShowReceipt(int ordered);
 
-  Widget& buildOptionList = Get("options");
-  Widget& buildingList = Get("queue");
+  List& buildOptionList = Get<List>("options");
+  List& buildingList = Get<List>("queue");
   Widget& selection = Get("selection");
   Widget& details = Get("details");
   Widget& receipt = Get("receipt");
@@ -47,7 +48,8 @@ private:
   Button& cancelButton = Get<Button>("cancel");
 
   Nation* nation = nullptr;
-  Ref<BuildableEntry> selected;
+  // It is linked to nothing while no row is selected.
+  BuildableEntry selected;
 };
 
 }  // namespace hexfront

@@ -81,11 +81,11 @@ void PopupResearch::ShowTechDetails(const Technology& technology) {
   details.Get<Label>("rounds/amount")
       .SetText(std::to_string(technology.Active() ? technology.TimeLeft : definition.NeededTime));
   details.Get("next-level").SetActive(!technology.IsAtMaxLevel());
-  UpdateButton(technology);
+  UpdateButtonColor(technology);
 }
 
 // Where there is no button, a remark in its place says why.
-void PopupResearch::UpdateButton(const Technology& technology) {
+void PopupResearch::UpdateButtonColor(const Technology& technology) {
   const bool finished = technology.IsAtMaxLevel();
   const bool available = !finished && !technology.Locked;
   details.Get("research").SetActive(available && !technology.Active());

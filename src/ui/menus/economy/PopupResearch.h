@@ -25,7 +25,7 @@ private:
 
   void UpdateData();
   void ShowTechDetails(const Technology& technology);
-  void UpdateButton(const Technology& technology);
+  void UpdateButtonColor(const Technology& technology);
 
   Widget& details = Get("details");
   std::vector<TechGridElement*> cells;

@@ -6,7 +6,7 @@
 #include "rules/economy/MarketOffer.h"
 #include "ui/Flags.h"
 #include "ui/Game.h"
-#include "ui/menus/diplomacy/Standing.h"
+#include "ui/menus/Standing.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "world/Nation.h"
 

@@ -16,7 +16,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* MarketHelp =
     "Trade menu\n\n"
     "This menu shows the world market. All nations can exchange ressources here.\n\n"
     "You cannot see any offers from nations that you are in war with or that sent you an embargo before.";
@@ -27,7 +27,7 @@ void SortEntries(std::vector<MarketOffer*>& offers) {
 
 }  // namespace
 
-PopupMarket::PopupMarket(Game& game) : FullscreenMenu(game, "menus/market", HelpText) {
+PopupMarket::PopupMarket(Game& game) : FullscreenMenu(game, "menus/market/market", MarketHelp) {
   for (Toggle* toggle : {&toggleAll, &toggleAllied, &toggleYours}) {
     toggle->Changed = [this] { Toggle_Changed(); };
   }

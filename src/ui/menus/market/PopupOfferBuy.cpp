@@ -23,10 +23,10 @@ void ShowTradeSide(Widget& side, const Resource& stock, float figure) {
 
 }  // namespace
 
-PopupOfferBuy::PopupOfferBuy(Game& game) : PopupGeneral(game, "menus/offer-buy") {
+PopupOfferBuy::PopupOfferBuy(Game& game) : PopupGeneral(game, "menus/market/offer-buy") {
   btnBuy.Clicked = [this] { Buy_Click(); };
   Get<Button>("buy-all").Clicked = [this] { BuyAll_Click(); };
-  Get<Button>("cancel").Clicked = [this] { Close(); };
+  Get<Button>("cancel").Clicked = [this] { Cancel_Click(); };
 }
 
 void PopupOfferBuy::Show(Nation& buyer, MarketOffer& shown) {
@@ -35,12 +35,11 @@ void PopupOfferBuy::Show(Nation& buyer, MarketOffer& shown) {
   ShowFlag(Get<Image>("seller"), shown.Seller);
   ShowTradeSide(Get("selling"), buyer.GetResource(shown.Offering), shown.MaxUnits);
   ShowTradeSide(Get("price"), buyer.GetResource(shown.WannaHave), shown.CostsPerUnit);
-  inputBuy.SetRange(shown.MaxUnits);
+  inputBuy.SetLimit(shown.MaxUnits);
   Amount_Changed();
 }
 
 void PopupOfferBuy::Amount_Changed() {
-  if (inputBuy.Amount() > offer->MaxUnits) inputBuy.SetAmount(offer->MaxUnits);
   const float total = offer->CostsPerUnit * inputBuy.Amount();
   txtPriceTotal.SetText(fmt::format("(Total costs: {})", FloatText(total)));
   txtPriceTotal.SetColor(ThemeColor(total > nation->GetResource(offer->WannaHave).Amount ? "bad" : "text"));

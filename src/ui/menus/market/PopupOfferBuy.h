@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menus/market/AmountPicker.h"
+#include "ui/menus/AmountPicker.h"
 #include "ui/popups/PopupGeneral.h"
 
 namespace hexfront {
@@ -19,10 +19,11 @@ private:
   void Amount_Changed();
   void Buy_Click();
   void BuyAll_Click();
+  void Cancel_Click() { Close(); }
 
   Nation* nation = nullptr;
   Ref<MarketOffer> offer;
-  AmountPicker inputBuy{*this, [this] { Amount_Changed(); }};
+  AmountPicker inputBuy{*this, /*decimals=*/2, [this] { Amount_Changed(); }};
   Label& txtPriceTotal = Get<Label>("total");
   Button& btnBuy = Get<Button>("buy");
 };

@@ -24,10 +24,10 @@ void MergeIntoSimilarOffer(MarketController& market, const MarketOffer& offer) {
 
 }  // namespace
 
-PopupOfferCreate::PopupOfferCreate(Game& game) : PopupGeneral(game, "menus/offer-create") {
+PopupOfferCreate::PopupOfferCreate(Game& game) : PopupGeneral(game, "menus/market/offer-create") {
   btnCreate.Clicked = [this] { Create_Click(); };
   buttonDelete.Clicked = [this] { Delete_Click(); };
-  Get<Button>("cancel").Clicked = [this] { Close(); };
+  Get<Button>("cancel").Clicked = [this] { Cancel_Click(); };
 }
 
 void PopupOfferCreate::Show(Nation& seller, MarketOffer* edited) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menus/market/AmountPicker.h"
+#include "ui/menus/AmountPicker.h"
 #include "ui/menus/market/GoodsToggles.h"
 #include "ui/popups/PopupGeneral.h"
 
@@ -22,13 +22,14 @@ private:
   void DescribeOffer();
   void Create_Click();
   void Delete_Click();
+  void Cancel_Click() { Close(); }
   void ReturnToMarket();
 
   Nation* nation = nullptr;
   Ref<MarketOffer> offer;
   GoodsToggles togglesSell{Get("sell"), [this] { Goods_Changed(); }};
   GoodsToggles togglesPrice{Get("price"), [this] { Goods_Changed(); }};
-  AmountPicker inputAmountToSell{*this, [this] { DescribeOffer(); }};
+  AmountPicker inputAmountToSell{*this, /*decimals=*/2, [this] { DescribeOffer(); }};
   Label& windowCaption = Get<Label>("title");
   Button& btnCreate = Get<Button>("create");
   Button& buttonDelete = Get<Button>("delete");

@@ -35,7 +35,7 @@ bool IsKnownTo(const Nation* played, const Nation& nation) {
 
 }  // namespace
 
-PopupStats::PopupStats(Game& game) : PopupGeneral(game, "menus/statistics", {.Blocking = true}) {
+PopupStats::PopupStats(Game& game) : PopupGeneral(game, "menus/statistics/statistics", {.Blocking = true}) {
   for (int i = 0; i < Count(TabIds); ++i) {
     auto& button = Get<Toggle>(TabIds[i]);
     button.Changed = [this, &button, tab = static_cast<StatisticsTab>(i)] {
@@ -53,7 +53,7 @@ void PopupStats::Show(bool globalMode, bool quitAfterClosed) {
   Get<Toggle>(TabIds.back()).SetOn(true);
 }
 
-// The others keep the rating that they were last given.
+// A nation that keeps its figures secret is ranked by the rating that the last round gave it.
 void PopupStats::CreateEntries(bool globalMode) {
   const WorldController& world = game.World();
   for (const auto* nations : {&world.Nations(), &world.DeletedNations()}) {
@@ -75,7 +75,7 @@ void PopupStats::SelectTab(StatisticsTab tab) {
   const auto best = std::ranges::find_if(entries, &StatisticEntry::Visible);
   const float bestRating = best == entries.end() ? 0 : best->Rating(tab);
   ranking.Show(Count(entries), [this, tab, bestRating](Widget& row, int index) {
-    entries[index].Show(row, tab, index + 1, bestRating);
+    entries[index].ShowIn(row, tab, index + 1, bestRating);
   });
   ranking.ScrollToStart();
   ShowOurPlace();

@@ -17,13 +17,20 @@ namespace {
 constexpr float FadedFlag = 0.25f;
 constexpr float FadedFigures = 0.5f;
 
-void ShowValue(Label& label, const std::string& text) {
-  if (const std::optional<float> number = ParseFloat(text)) {
+// What is no number has no colour of its own.
+void ShowValue(Label& label, const std::string& text, std::optional<float> number) {
+  if (number) {
     ShowFigure(label, text, *number);
   } else {
     label.SetText(text);
     label.SetColor(label.ThemeColor("text"));
   }
+}
+
+void SetColumns(Widget& row, std::initializer_list<std::string> texts) {
+  Widget& columns = row.Get("columns");
+  columns.Clear();
+  for (const std::string& text : texts) ShowValue(columns.AddItem().As<Label>(), text, ParseFloat(text));
 }
 
 }  // namespace
@@ -41,57 +48,57 @@ float StatisticEntry::Rating(StatisticsTab tab) const {
   return ratings.Rating;
 }
 
-void StatisticEntry::Show(Widget& row, StatisticsTab tab, int place, float bestRating) const {
+void StatisticEntry::ShowIn(Widget& row, StatisticsTab tab, int place, float bestRating) const {
   ShowNation(row);
   row.Get<Label>("place").SetText(fmt::format("{}.", place));
-  ShowValue(row.Get<Label>("points"), IfVisible(Rating(tab), 1));
-  auto& bar = row.Get<ProgressBar>("bar");
-  bar.SetValue(bestRating > 0 ? Rating(tab) / bestRating : 0);
-  bar.SetActive(visible);
-
-  Widget& columns = row.Get("columns");
-  columns.Clear();
-  for (const std::string& text : Columns(tab)) ShowValue(columns.AddItem().As<Label>(), text);
-  row.Get("figures").SetOpacity(IsFaded() ? FadedFigures : 1);
-}
-
-std::vector<std::string> StatisticEntry::Columns(StatisticsTab tab) const {
   switch (tab) {
-    case StatisticsTab::Military: return MilitaryColumns();
-    case StatisticsTab::Eco: return EcoColumns();
-    case StatisticsTab::Tech: return {};
-    case StatisticsTab::Territory: return TerritoryColumns();
-    case StatisticsTab::Summary: break;
+    case StatisticsTab::Military: UpdatePointsMilitary(row); break;
+    case StatisticsTab::Eco: UpdatePointsEco(row); break;
+    case StatisticsTab::Tech: SetColumns(row, {}); break;
+    case StatisticsTab::Territory: UpdatePointsTerritory(row); break;
+    case StatisticsTab::Summary: UpdatePointsSummary(row); break;
   }
-  return SummaryColumns();
+  UpdateLabels(row, Rating(tab), bestRating);
 }
 
-std::vector<std::string> StatisticEntry::MilitaryColumns() const {
+void StatisticEntry::UpdatePointsMilitary(Widget& row) const {
   float infantry = 0;
   float vehicles = 0;
   for (const Division* division : nation->World().GetDivisionsOf(*nation)) {
     ++(division->HardTarget() ? vehicles : infantry);
   }
-  return {IfVisible(infantry, 0), IfVisible(vehicles, 0), IfVisible(infantry + vehicles, 0)};
+  SetColumns(row, {IfVisible(infantry, 0), IfVisible(vehicles, 0), IfVisible(infantry + vehicles, 0)});
 }
 
-std::vector<std::string> StatisticEntry::EcoColumns() const {
-  if (!nation->IsLiving()) return {"0", "0"};
-  float stocks = nation->ResourceManpower.Amount;
-  for (const ResourceKind kind : TradableResources) stocks += nation->GetResource(kind).Amount;
-  return {IfVisible(stocks, 0), IfVisible(nation->ResourceIndustry.Amount, 0)};
+void StatisticEntry::UpdatePointsEco(Widget& row) const {
+  float stocks = 0;
+  float industry = 0;
+  if (nation->IsLiving()) {
+    for (const ResourceKind kind : TradableResources) stocks += nation->GetResource(kind).Amount;
+    stocks += nation->ResourceManpower.Amount;
+    industry = nation->ResourceIndustry.Amount;
+  }
+  SetColumns(row, {IfVisible(stocks, 0), IfVisible(industry, 0)});
 }
 
-std::vector<std::string> StatisticEntry::TerritoryColumns() const {
+void StatisticEntry::UpdatePointsTerritory(Widget& row) const {
   const WorldController& world = nation->World();
-  return {fmt::to_string(world.CountOwnedProvinces(*nation)),
-          fmt::to_string(Count(world.GetControlledProvinces_Internal(*nation)))};
+  SetColumns(row, {std::to_string(world.CountOwnedProvinces(*nation)),
+                   std::to_string(Count(world.GetControlledProvinces_Internal(*nation)))});
 }
 
-std::vector<std::string> StatisticEntry::SummaryColumns() const {
+void StatisticEntry::UpdatePointsSummary(Widget& row) const {
   using enum StatisticsTab;
-  return {IfVisible(Rating(Military), 1), IfVisible(Rating(Eco), 1), IfVisible(Rating(Tech), 1),
-          FixedText(Rating(Territory), 1)};
+  SetColumns(row, {IfVisible(Rating(Military), 1), IfVisible(Rating(Eco), 1), IfVisible(Rating(Tech), 1),
+                   FixedText(Rating(Territory), 1)});
+}
+
+void StatisticEntry::UpdateLabels(Widget& row, float rating, float bestRating) const {
+  ShowValue(row.Get<Label>("points"), IfVisible(rating, 1), visible ? std::optional(rating) : std::nullopt);
+  auto& bar = row.Get<ProgressBar>("bar");
+  bar.SetValue(bestRating > 0 ? rating / bestRating : 0);
+  bar.SetActive(visible);
+  row.Get("figures").SetOpacity(IsFaded() ? FadedFigures : 1);
 }
 
 std::string StatisticEntry::IfVisible(float value, int decimals) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace hexfront {
 
@@ -22,14 +21,14 @@ public:
   float Rating(StatisticsTab tab) const;
 
   // The row's bar is full at the best rating.
-  void Show(Widget& row, StatisticsTab tab, int place, float bestRating) const;
+  void ShowIn(Widget& row, StatisticsTab tab, int place, float bestRating) const;
 
 private:
-  std::vector<std::string> Columns(StatisticsTab tab) const;
-  std::vector<std::string> MilitaryColumns() const;
-  std::vector<std::string> EcoColumns() const;
-  std::vector<std::string> TerritoryColumns() const;
-  std::vector<std::string> SummaryColumns() const;
+  void UpdatePointsMilitary(Widget& row) const;
+  void UpdatePointsEco(Widget& row) const;
+  void UpdatePointsTerritory(Widget& row) const;
+  void UpdatePointsSummary(Widget& row) const;
+  void UpdateLabels(Widget& row, float rating, float bestRating) const;
   std::string IfVisible(float value, int decimals) const;
   void ShowNation(Widget& row) const;
   bool IsFaded() const;

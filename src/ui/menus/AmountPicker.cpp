@@ -1,5 +1,6 @@
-#include "ui/menus/market/AmountPicker.h"
+#include "ui/menus/AmountPicker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,17 +8,18 @@
 
 namespace hexfront {
 
-AmountPicker::AmountPicker(Widget& view, std::function<void()> changed)
+AmountPicker::AmountPicker(Widget& view, int decimals, std::function<void()> changed)
     : field(view.Get<NumberField>("amount")),
-      slider(view.Get<Slider>("amount-slider")),
+      slider(view.Get<Slider>("slider")),
+      decimals(decimals),
       changed(std::move(changed)) {
   field.Edited = [this] { Field_Edited(); };
   slider.Changed = [this] { Slider_Changed(); };
 }
 
 void AmountPicker::SetAmount(float value) {
-  amount = value;
-  field.SetText(FixedText(amount, 2));
+  amount = limited ? std::min(value, range) : value;
+  field.SetText(FixedText(amount, decimals));
   MoveKnob();
 }
 
@@ -27,8 +29,16 @@ void AmountPicker::SetRange(float value) {
   MoveKnob();
 }
 
+void AmountPicker::SetLimit(float value) {
+  limited = true;
+  SetRange(value);
+}
+
+// A fraction is left as it is typed, since rewriting it would get in the way of its next digit.
 void AmountPicker::Field_Edited() {
-  amount = ParseFloat(field.Text()).value_or(0);
+  const std::optional<float> typed = ParseFloat(field.Text());
+  amount = typed.value_or(0);
+  if (typed && (decimals == 0 || (limited && amount > range))) SetAmount(amount);
   MoveKnob();
   changed();
 }
@@ -36,8 +46,7 @@ void AmountPicker::Field_Edited() {
 // The slider picks whole units, and the whole range at its end.
 void AmountPicker::Slider_Changed() {
   const float share = slider.Value();
-  amount = share < 1 ? std::min(std::round(share * range), range) : range;
-  field.SetText(FixedText(amount, 2));
+  SetAmount(share < 1 ? std::min(std::round(share * range), range) : range);
   changed();
 }
 

@@ -6,12 +6,12 @@
 
 namespace hexfront {
 
-// The amount of a trade, typed into a field or set with the slider beside it. The field shows two decimals,
-// but an amount that the program sets stays exact, so that "everything" leaves no crumb.
+// An amount that is typed into a field or set with the slider beside it. The field shows it rounded, but an
+// amount that the program sets stays exact, so that "everything" leaves no crumb.
 class AmountPicker {
 public:
-  // The view holds an <amount-picker/>. The handler runs after every change that the player makes.
-  AmountPicker(Widget& view, std::function<void()> changed);
+  // The view holds an "amount" and a "slider". The handler runs after every change that the player makes.
+  AmountPicker(Widget& view, int decimals, std::function<void()> changed);
   AmountPicker(const AmountPicker&) = delete;
   AmountPicker& operator=(const AmountPicker&) = delete;
 
@@ -20,6 +20,8 @@ public:
   void SetAmount(float value);
   // What the end of the slider stands for. More than that can still be typed.
   void SetRange(float value);
+  // A range that holds for the field too.
+  void SetLimit(float value);
   void EndEditing() { field.EndEditing(); }
 
 private:
@@ -29,9 +31,11 @@ private:
 
   NumberField& field;
   Slider& slider;
+  int decimals;
   std::function<void()> changed;
   float amount = 0;
   float range = 0;
+  bool limited = false;
 };
 
 }  // namespace hexfront

@@ -1,4 +1,4 @@
-#include "ui/menus/diplomacy/Standing.h"
+#include "ui/menus/Standing.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ void ShowNationSummary(Widget& summary, const Nation& nation, const Nation& play
   auto& figure = summary.Get<Label>("relation");
   figure.SetText(FixedText(relation, 0) + "%");
   figure.SetColor(RelationColor(summary, relation));
-  summary.Get<Label>("provinces").SetText(fmt::to_string(world.CountOwnedProvinces(nation)));
+  summary.Get<Label>("provinces").SetText(std::to_string(world.CountOwnedProvinces(nation)));
 }
 
 }  // namespace hexfront
