@@ -26,11 +26,14 @@ void PlayTwoNations(TestGame& game) {
   game.Play(world);
 }
 
-Province& OwnNeighbour(const Province& province) {
-  for (Province* neighbour : province.Neighbours) {
-    if (neighbour->ControlledBy() == province.ControlledBy()) return *neighbour;
+// The first two neighbouring provinces of one nation.
+std::pair<Province&, Province&> FindMarch(const WorldController& world) {
+  for (Province* from : world.Provinces()) {
+    for (Province* to : from->Neighbours) {
+      if (from->OwnedBy() && from->OwnedBy() == to->OwnedBy()) return {*from, *to};
+    }
   }
-  throw Error("The province stands alone");
+  throw Error("No nation has room to march");
 }
 
 TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
@@ -39,10 +42,8 @@ TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
   game.SlideTo("map-size", 20.5f);
   game.Tap("generate");
   game.App.Step();
-  Nation& chosen = *std::ranges::max(game.World().Nations(), {}, [&](const Nation* nation) {
-    return game.World().GetControlledProvinces_Internal(*nation).size();
-  });
-  Province& home = *game.World().GetCentralProvince(chosen);
+  const auto [home, target] = FindMarch(game.World());
+  Nation& chosen = *home.OwnedBy();
   game.TapProvince(home);
   game.Tap("tutorials");
   game.Tap("play");
@@ -66,7 +67,6 @@ TEST(WholeGame, FromTheMainMenuToContinueByTouchAlone) {
   TapEndRound(game);
 
   const Corps& corps = *home.GetCorps().front();
-  Province& target = OwnNeighbour(home);
   game.TapProvince(home);
   game.Tap("corps-list/0");
   game.TapProvince(target);

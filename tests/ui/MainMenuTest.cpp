@@ -84,7 +84,7 @@ TEST(NewGame, AScenarioThatCannotBeImportedIsReportedAndTheLastOneStays) {
   game.Data.Folder = game.Folder.Path();
   std::filesystem::copy(game.App.DataFolder() / "scenarios", game.Folder / "scenarios",
                         std::filesystem::copy_options::recursive);
-  std::filesystem::copy(game.App.DataFolder() / "scenarios.xml", game.Folder.Path());
+  std::filesystem::copy(game.App.DataFolder(), game.Folder.Path());
   game.Tap("new-scenario");
   game.Tap("scenarios/0");
   game.App.Step();
