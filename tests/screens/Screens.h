@@ -45,16 +45,10 @@ inline std::vector<ScreenCase> AllScreens() {
   return all;
 }
 
-// Opens the screen anew at each height, and hands it to the visitor together with that height.
-template <typename Visitor>
-void VisitAtEveryHeight(const ScreenCase& screen, const Visitor& visit) {
-  for (const int height : CanvasHeights) {
-    TestGame game;
-    game.App.Resize(CanvasWidth, height);
-    screen.Open(game);
-    game.App.Step();
-    visit(game, height);
-  }
+inline void OpenScreen(TestGame& game, const ScreenCase& screen, int canvasHeight) {
+  game.App.Resize(CanvasWidth, canvasHeight);
+  screen.Open(game);
+  game.App.Step();
 }
 
 }  // namespace hexfront

@@ -6,16 +6,20 @@
 namespace hexfront {
 namespace {
 
-// One test for the whole table, so that the game in progress that most screens show is played only once.
-TEST(Screens, EveryScreenFitsEveryCanvas) {
+using ScreensTest = testing::TestWithParam<int>;
+
+// One test takes the whole table, so that the game in progress that most screens show is played only once.
+TEST_P(ScreensTest, EveryScreenFitsTheCanvas) {
   for (const ScreenCase& screen : AllScreens()) {
-    VisitAtEveryHeight(screen, [&](TestGame& game, int height) {
-      SCOPED_TRACE(fmt::format("{} at a height of {}", screen.Name, height));
-      EXPECT_THAT(AuditLayout(game->GetInterface()), testing::IsEmpty());
-      for (const std::string_view id : screen.Controls) EXPECT_TRUE(game.IsShown(id)) << id << " is missing";
-    });
+    SCOPED_TRACE(screen.Name);
+    TestGame game;
+    OpenScreen(game, screen, GetParam());
+    EXPECT_THAT(AuditLayout(game->GetInterface()), testing::IsEmpty());
+    for (const std::string_view id : screen.Controls) EXPECT_TRUE(game.IsShown(id)) << id << " is missing";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Height, ScreensTest, testing::ValuesIn(CanvasHeights));
 
 }  // namespace
 }  // namespace hexfront

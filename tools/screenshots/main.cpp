@@ -18,12 +18,14 @@ int main(int argc, char** argv) try {
   int pictures = 0;
   for (const ScreenCase& screen : AllScreens()) {
     if (screen.Name.find(filter) == std::string_view::npos) continue;
-    VisitAtEveryHeight(screen, [&](TestGame& game, int height) {
+    for (const int height : CanvasHeights) {
+      TestGame game;
+      OpenScreen(game, screen, height);
       const std::string name = fmt::format("{}-{}.png", screen.Name, height);
       game.App.Screenshot().Save(folder / name);
       ++pictures;
       for (const std::string& fault : AuditLayout(game->GetInterface())) fmt::print("{}: {}\n", name, fault);
-    });
+    }
   }
   if (pictures == 0) throw Error("No screen has \"{}\" in its name", filter);
   fmt::print("{} pictures are in {}\n", pictures, folder.string());
