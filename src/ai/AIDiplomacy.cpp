@@ -47,7 +47,6 @@ bool DecidesToLeave(const Nation& nation, const ContractGeneral& contract) {
   if (contract.Kind() == ContractKind::Alliance) {
     return !nation.Diplomacy.HasActive<ContractWar>() && random.Value() <= ChanceOfLeaving(nation, contract);
   }
-  if (contract.Kind() != ContractKind::TradeEmbargo || contract.Initiator != &nation) return false;
   const Nation* victim = static_cast<const ContractTradeEmbargo&>(contract).GetVictim();
   return victim && random.Chance(ChanceOfLiftingEmbargo(nation, *victim));
 }
@@ -65,7 +64,7 @@ void AIDiplomacy::DoNextRound() {
 }
 
 void AIDiplomacy::CheckContractsToCancel() {
-  for (ContractGeneral* contract : std::vector(nation.Diplomacy.CurrentContracts())) {
+  for (ContractGeneral* contract : std::vector(nation.Diplomacy.OpenEndedCommitments())) {
     if (DecidesToLeave(nation, *contract)) nation.Diplomacy.Cancel(*contract);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "ai/AIDiplomacy.h"
 #include "ai/AIIndustry.h"
@@ -73,6 +74,7 @@ int AIMain::CountArmyOrg() {
   const WorldController& world = nation.World();
   if (!armyAtRest || countStamp != world.DirtyStamp()) countedArmyOrg = world.GetTotalArmyOrg(nation);
   countStamp = world.DirtyStamp();
+  assert(countedArmyOrg == world.GetTotalArmyOrg(nation));
   return countedArmyOrg;
 }
 

@@ -70,9 +70,12 @@ const OrderedSet<Province*>& MapAnalysis::Controlled() const {
 }
 
 const std::vector<Nation*>& MapAnalysis::LandNeighbours() {
-  std::vector<Nation*>& found = landNeighbours.Value;
-  if (!Renew(landNeighbours)) return found;
-  found.clear();
+  if (Renew(landNeighbours)) landNeighbours.Value = FindLandNeighbours();
+  return landNeighbours.Value;
+}
+
+std::vector<Nation*> MapAnalysis::FindLandNeighbours() const {
+  std::vector<Nation*> found;
   for (const Province* province : Controlled()) {
     for (const Province* neighbour : province->Neighbours) {
       Nation* controller = neighbour->ControlledBy();
@@ -101,12 +104,14 @@ const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal(bool landOnly) {
 
 const std::vector<Province*>& MapAnalysis::GetControlledBorderProvinces_Internal(bool includeBeaches) {
   auto& cache = includeBeaches ? controlledBorderProvincesWithBeaches : controlledBorderProvinces;
-  if (Renew(cache)) {
-    cache.Value = NextTo(Controlled(), [&](const Province* neighbour) {
-      return neighbour->IsWater() ? includeBeaches : neighbour->ControlledBy() != &viewer;
-    });
-  }
+  if (Renew(cache)) cache.Value = FindBorder(includeBeaches);
   return cache.Value;
+}
+
+std::vector<Province*> MapAnalysis::FindBorder(bool includeBeaches) const {
+  return NextTo(Controlled(), [&](const Province* neighbour) {
+    return neighbour->IsWater() ? includeBeaches : neighbour->ControlledBy() != &viewer;
+  });
 }
 
 std::vector<Province*> MapAnalysis::GetControlledBorderProvincesTo(const Nation& to, bool includeBeaches) {
@@ -196,6 +201,19 @@ std::vector<Province*> MapAnalysis::GetOwnedBeachesConnectedTo(const Nation& to)
     if (province->IsBeach() && to.AI().Reaches(province->ConnectedOceans)) beaches.push_back(province);
   }
   return beaches;
+}
+
+// A nation's provinces change their order without a dirty mark, so only the members are compared.
+bool MapAnalysis::CachesAreSound() const {
+  const auto agrees = [&](std::uint64_t stamp, const auto& kept, const auto& actual) {
+    return stamp != viewer.World().DirtyStamp() || std::ranges::is_permutation(kept, actual);
+  };
+  const auto& inland = controlledBorderProvinces;
+  const auto& coastal = controlledBorderProvincesWithBeaches;
+  return agrees(landNeighbours.Stamp, landNeighbours.Value, FindLandNeighbours()) &&
+         agrees(inland.Stamp, inland.Value, FindBorder(false)) &&
+         agrees(coastal.Stamp, coastal.Value, FindBorder(true)) &&
+         agrees(coast.Stamp, coast.Value.Land, Controlled());
 }
 
 }  // namespace hexfront

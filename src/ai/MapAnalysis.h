@@ -36,6 +36,9 @@ public:
   OrderedSet<Province*> GetControlledBeachesConnectedTo(const Nation& to);
   std::vector<Province*> GetOwnedBeachesConnectedTo(const Nation& to) const;
 
+  // Whether every cache that counts as fresh agrees with the map. It refills none.
+  bool CachesAreSound() const;
+
 private:
   template <typename T>
   struct Cached {
@@ -54,6 +57,8 @@ private:
   // Tells whether the cache must be refilled, and counts it as fresh from then on.
   template <typename T>
   bool Renew(Cached<T>& cache) const;
+  std::vector<Nation*> FindLandNeighbours() const;
+  std::vector<Province*> FindBorder(bool includeBeaches) const;
   const Coast& GetCoast();
   void SurveyCoast();
   // Whether its coast lies on one of these bodies of water.

@@ -15,7 +15,12 @@ public:
   static std::uint64_t SeedFromSystem();
 
   // From 0 to 1, both included.
-  float Value();
+  float Value() {
+    ++drawsTaken;
+    // 24 bits are all that a float holds exactly.
+    constexpr float Largest = (1 << 24) - 1;
+    return scripted.empty() ? static_cast<float>(NextBits() >> 40) / Largest : TakeScripted();
+  }
   // Both ends are included.
   float Range(float min, float max);
   // The upper end is excluded; an empty range gives `min`.
@@ -35,7 +40,14 @@ public:
   std::uint64_t DrawsTaken() const { return drawsTaken; }
 
 private:
-  std::uint64_t NextBits();
+  float TakeScripted();
+  // The SplitMix64 generator: one word of state, and good with any seed.
+  std::uint64_t NextBits() {
+    std::uint64_t bits = state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+  }
 
   std::uint64_t state;
   std::uint64_t drawsTaken = 0;

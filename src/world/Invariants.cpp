@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "ai/AIMain.h"
 #include "base/Error.h"
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractGeneral.h"
@@ -13,6 +14,7 @@
 #include "rules/military/Battle.h"
 #include "rules/military/Corps.h"
 #include "rules/military/MilitaryController.h"
+#include "rules/military/Pathfinder.h"
 #include "world/Nation.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
@@ -128,6 +130,7 @@ void CheckNation(const WorldController& world, const Nation& nation) {
     it.Require(IsStock(resource.Amount) && std::isfinite(resource.ProductionPerRound),
                "a national figure is impossible");
   }
+  it.Require(nation.AI().CachesAreSound(), "its analysis of the map is stale");
   it.Require(nation.ICBMs >= 0, "it has fewer missiles than none");
   it.Require(IsStock(nation.Diplomacy.Aggressiveness), "its aggressiveness is impossible");
   for (const Nation* other : world.Nations()) {
@@ -187,6 +190,7 @@ void CheckContracts(const WorldController& world) {
     existing.insert(contract.get());
     const Subject it("contract", contract->ContractName());
     it.Require(!contract->IsActive() || contract->Initiator, "it is active without an initiator");
+    it.Require(contract->IsActive() || contract->IsWatched(), "no sweep would find it");
     for (const Nation* member : contract->Members()) {
       it.Require(member->IsLiving(), "a member is deleted");
       it.Require(Contains(member->Diplomacy.ContractsOf(contract->Kind()), contract.get()),
@@ -241,6 +245,7 @@ void CheckInvariants(const WorldController& world) {
   for (const auto& battle : world.Military().Battles()) CheckBattle(*battle);
   CheckContracts(world);
   CheckMarket(world);
+  Subject("the", "path finder").Require(world.Pathfinder().CachesAreSound(), "its map is stale");
 }
 
 void CheckFinishedRound(const WorldController& world) {

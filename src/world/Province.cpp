@@ -227,6 +227,7 @@ void Province::ParseNeighbours(const XmlElement& element) {
     if (!neighbour || neighbour == this) entry.Fail("a neighbour must be another province of the map");
     Neighbours.Add(neighbour);
   }
+  if (Count(Neighbours) > MostNeighbours) element.Fail("the province has too many neighbours");
 }
 
 }  // namespace hexfront

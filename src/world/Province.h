@@ -24,6 +24,9 @@ enum class Ocean : int {};
 // the corps standing in it, and decides from them who controls it.
 class Province : public UIDContainer {
 public:
+  // Far more than a map can give it. The path finder relies on this limit.
+  static constexpr int MostNeighbours = 64;
+
   Province(WorldController& world, std::string uid);
 
   WorldController& World() const { return world; }

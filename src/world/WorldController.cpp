@@ -55,10 +55,7 @@ void WorldController::CreateInfoMessage(std::string content, bool hideIfPlayerIs
 }
 
 void WorldController::RemoveDestroyed() {
-  for (const auto& contract : contracts) {
-    if (contract->IsDestroyed()) contract->Detach();
-  }
-  std::erase_if(contracts, [](const auto& contract) { return contract->IsDestroyed(); });
+  contracts.RemoveDestroyed();
   for (const auto& nation : allNations) nation->Aims.RemoveDestroyed();
   player->StrategicManager().RemoveDestroyed();
 }
@@ -235,10 +232,6 @@ int WorldController::GetTotalArmyOrg(const Nation& nation) const {
 
 Corps* WorldController::GetCorpsByUID(const std::string& uid) const {
   return identities.Find<Corps>(uid);
-}
-
-ContractGeneral& WorldController::AddContract(std::unique_ptr<ContractGeneral> contract) {
-  return *contracts.emplace_back(std::move(contract));
 }
 
 const ContractTemplate* WorldController::GetContractTemplate(std::string_view name) const {

@@ -13,6 +13,7 @@
 #include "base/Ref.h"
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
+#include "rules/diplomacy/ContractRegister.h"
 #include "world/Identities.h"
 #include "world/InfoMessage.h"
 #include "world/Listeners.h"
@@ -132,8 +133,8 @@ public:
   int GetTotalArmyOrg(const Nation& nation) const;
   Corps* GetCorpsByUID(const std::string& uid) const;
 
-  ContractGeneral& AddContract(std::unique_ptr<ContractGeneral> contract);
-  const std::vector<std::unique_ptr<ContractGeneral>>& GetAllContracts() const { return contracts; }
+  ContractRegister& Contracts() { return contracts; }
+  const std::vector<std::unique_ptr<ContractGeneral>>& GetAllContracts() const { return contracts.All(); }
   const ContractTemplate* GetContractTemplate(std::string_view name) const;
 
   void GetXMLElement(XmlBuilder parent) const;
@@ -183,7 +184,7 @@ private:
   std::vector<Nation*> deletedNations;
   std::deque<Holdings> holdings;
   std::vector<std::unique_ptr<Corps>> corpsList;
-  std::vector<std::unique_ptr<ContractGeneral>> contracts;
+  ContractRegister contracts;
 
   std::unique_ptr<MilitaryController> military;
   std::unique_ptr<MarketController> market;

@@ -15,47 +15,51 @@ bool HasLapsed(const SendQueue::Entry& entry) {
 }  // namespace
 
 void SendQueue::EnqueueContract(Nation& receiver, const Entry& entry) {
-  Queue& queue = queues[receiver.Index()];
-  queue.Receiver = &receiver;
-  const auto isOfSameKind = [&](const Entry& queued) {
-    return queued.Kind == entry.Kind && !HasLapsed(queued);
-  };
-  if (std::ranges::none_of(queue.Entries, isOfSameKind)) queue.Entries.push_back(entry);
+  letters.push_back({receiver.Index(), &receiver, entry});
 }
 
 void SendQueue::RemoveAll(ContractKind kind) {
-  for (auto& [index, queue] : queues) {
-    std::erase_if(queue.Entries, [&](const Entry& entry) { return entry.Kind == kind; });
-  }
+  std::erase_if(letters, [&](const Letter& letter) { return letter.Content.Kind == kind; });
 }
 
 void SendQueue::SendAllContracts() {
-  for (auto& [index, queue] : queues) {
-    std::erase_if(queue.Entries, HasLapsed);
-    if (!queue.Receiver->IsLiving()) queue.Entries.clear();
-    if (!queue.Entries.empty()) SendHead(queue);
-  }
-  std::erase_if(queues, [](const auto& entry) { return entry.second.Entries.empty(); });
+  SortAndWeed();
+  const Nation* served = nullptr;
+  std::erase_if(letters, [&](const Letter& letter) {
+    const bool isHead = std::exchange(served, letter.Receiver) != letter.Receiver;
+    return isHead && TryToSend(letter);
+  });
 }
 
-// The head waits for a lock or for the answer to an offer of its kind. Once taken, it is sent or dropped.
-void SendQueue::SendHead(Queue& queue) {
+// Leaves each living receiver's letters side by side, and of each kind only the oldest that has not lapsed.
+void SendQueue::SortAndWeed() {
+  std::ranges::stable_sort(letters, {}, &Letter::Address);
+  const Nation* receiver = nullptr;
+  std::array<bool, ContractKindCount> seen{};
+  std::erase_if(letters, [&](const Letter& letter) {
+    if (std::exchange(receiver, letter.Receiver) != letter.Receiver) seen = {};
+    return !receiver->IsLiving() || HasLapsed(letter.Content) ||
+           std::exchange(seen[static_cast<int>(letter.Content.Kind)], true);
+  });
+}
+
+// A letter waits for a lock or for the answer to an offer of its kind. Otherwise it is sent or dropped.
+bool SendQueue::TryToSend(const Letter& letter) {
   Diplomacy& diplomacy = sender.Diplomacy;
-  Nation& receiver = *queue.Receiver;
-  const ContractKind kind = queue.Entries.front().Kind;
-  if (!diplomacy.CanOfferSomething(receiver) || diplomacy.HasSentOffer(kind, receiver)) return;
-  const PeaceTerms terms = queue.Entries.front().Terms;
-  queue.Entries.erase(queue.Entries.begin());
+  Nation& receiver = *letter.Receiver;
+  const ContractKind kind = letter.Content.Kind;
+  if (!diplomacy.CanOfferSomething(receiver) || diplomacy.HasSentOffer(kind, receiver)) return false;
 
   if (!ContractGeneral::CanBeSent(kind, sender, receiver)) {
     if (kind == ContractKind::Alliance && ContractAlliance::CanBeInvite(sender, receiver)) {
       diplomacy.Invite(*diplomacy.GetFirstActiveContract<ContractAlliance>(), receiver);
     }
   } else if (kind == ContractKind::Peace) {
-    diplomacy.Send(terms, receiver);
+    diplomacy.Send(letter.Content.Terms, receiver);
   } else {
     diplomacy.Send(kind, receiver);
   }
+  return true;
 }
 
 }  // namespace hexfront

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,16 +31,19 @@ public:
   void RemoveAll(ContractKind kind);
 
 private:
-  struct Queue {
-    Nation* Receiver = nullptr;
-    std::vector<Entry> Entries;
+  struct Letter {
+    // The receiver's index, which gives the order of sending.
+    int Address;
+    Nation* Receiver;
+    Entry Content;
   };
 
-  void SendHead(Queue& queue);
+  void SortAndWeed();
+  // Tells whether the letter has left the queue.
+  bool TryToSend(const Letter& letter);
 
   Nation& sender;
-  // By the receiver's index.
-  std::map<int, Queue> queues;
+  std::vector<Letter> letters;
 };
 
 }  // namespace hexfront

@@ -52,7 +52,7 @@ ContractGeneral::ContractGeneral(WorldController& world, ContractKind kind)
 }
 
 ContractGeneral& ContractGeneral::Create(WorldController& world, ContractKind kind) {
-  return world.AddContract(Make(world, kind));
+  return world.Contracts().Add(Make(world, kind));
 }
 
 bool ContractGeneral::CanBeSent(ContractKind kind, const Nation& sender, const Nation& receiver) {
@@ -134,6 +134,7 @@ void ContractGeneral::RemoveMember(Nation& nation) {
   RemoveFirst(members, &nation);
   CountAmongMembers(+1);
   nation.Diplomacy.Unlist(*this);
+  if (!IsActive()) world.Contracts().Watch(*this);
 }
 
 void ContractGeneral::CountAmongMembers(int change) {

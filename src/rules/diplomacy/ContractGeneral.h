@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +37,11 @@ public:
   const std::vector<Nation*>& Members() const { return members; }
   bool HasMember(const Nation& nation) const;
   bool IsActive() const { return members.size() > 1; }
+  bool IsWatched() const { return isWatched; }
   // Whether the player, leading that nation, may end its membership by hand.
   bool MayBeLeftBy(const Nation& nation) const;
 
-  // Takes it out of its members' lists. The world calls this before it frees a contract.
+  // Takes it out of its members' lists. The register calls this before it frees a contract.
   void Detach();
 
   void GetXMLElement(XmlBuilder parent) const;
@@ -64,6 +66,7 @@ protected:
   static void HandOverResources(Nation& giver, Nation& taker, float share);
 
 private:
+  friend class ContractRegister;
   friend class Diplomacy;
 
   void OnRefuse(Nation& refuser);
@@ -72,6 +75,11 @@ private:
   void AddMember(Nation& nation);
   void RemoveMember(Nation& nation);
   void CountAmongMembers(int change);
+
+  // The register's notes.
+  bool isWatched = false;
+  bool isSpared = false;
+  std::uint64_t number = 0;
 
   ContractKind kind;
   std::vector<Nation*> members;

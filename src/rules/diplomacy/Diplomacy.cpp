@@ -47,13 +47,13 @@ Diplomacy::Message Diplomacy::Send(ContractKind kind, Nation& receiver) {
 Diplomacy::Message Diplomacy::Send(const PeaceTerms& terms, Nation& receiver) {
   auto peace = std::make_unique<ContractPeace>(nation.World());
   peace->Terms = terms;
-  return Offer(nation.World().AddContract(std::move(peace)), receiver);
+  return Offer(nation.World().Contracts().Add(std::move(peace)), receiver);
 }
 
 Diplomacy::Message Diplomacy::Offer(ContractGeneral& contract, Nation& receiver) {
   Lock(receiver);
-  contract.AddMember(nation);
   contract.SetSender(nation);
+  contract.AddMember(nation);
   Message offer = Post(MessageKind::Offer, contract, receiver);
   contract.OnSend(receiver);
   return offer;
@@ -170,8 +170,7 @@ void Diplomacy::AcceptUndeniableRequests() {
 
 void Diplomacy::CountDownContracts() {
   std::vector<ContractGeneral*> expired;
-  for (ContractGeneral* contract : currentContracts) {
-    if (contract->Initiator != &nation || contract->Template().Infinite) continue;
+  for (ContractGeneral* contract : ownTimedContracts) {
     if (--contract->Duration <= 0) expired.push_back(contract);
   }
   for (ContractGeneral* contract : expired) Cancel(*contract);

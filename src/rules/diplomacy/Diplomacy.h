@@ -29,6 +29,8 @@ public:
 
   // The contracts that it is a member of, its own open offers included.
   const std::vector<ContractGeneral*>& CurrentContracts() const { return currentContracts; }
+  // Those of them that last until it leaves them: its alliances, and the embargoes that it has imposed.
+  const std::vector<ContractGeneral*>& OpenEndedCommitments() const { return openEndedCommitments; }
   // Oldest first.
   const std::vector<Message>& IncomingMessages() const { return incomingMessages; }
   const std::vector<Message>& OutgoingMessages() const { return outgoingMessages; }
@@ -137,6 +139,8 @@ private:
   void AcceptUndeniableRequests();
   void CountDownContracts();
 
+  template <typename Visit>
+  void ForEachListOf(const ContractGeneral& contract, Visit visit);
   void List(ContractGeneral& contract);
   void Unlist(ContractGeneral& contract);
   void CountActiveWith(const Nation& other, ContractKind kind, int change);
@@ -156,6 +160,9 @@ private:
   int stepsTaken = 0;
 
   PerKind<std::vector<ContractGeneral*>> contractsByKind;
+  std::vector<ContractGeneral*> openEndedCommitments;
+  // The contracts that it has initiated and counts down.
+  std::vector<ContractGeneral*> ownTimedContracts;
   // The offers and invitations in both boxes.
   PerKind<std::vector<const DiplomaticMessage*>> requestsByKind;
   // How many active contracts it shares with each nation, itself included, by that nation's index.

@@ -1,7 +1,5 @@
 #include "rules/diplomacy/DiplomacyCleanUp.h"
 
-#include <unordered_set>
-
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -9,12 +7,12 @@ namespace hexfront {
 namespace {
 
 // The contracts that are not active, but that some inbox holds a request about, answered or not.
-std::unordered_set<const ContractGeneral*> FindRequestedContracts(const WorldController& world) {
-  std::unordered_set<const ContractGeneral*> requested;
+std::vector<ContractGeneral*> FindRequestedContracts(const WorldController& world) {
+  std::vector<ContractGeneral*> requested;
   for (const Nation* nation : world.Nations()) {
     for (const Diplomacy::Message& message : nation->Diplomacy.IncomingMessages()) {
-      const ContractGeneral* contract = message->IsRequest() ? message->RelatedContract.Get() : nullptr;
-      if (contract && contract->Initiator && !contract->IsActive()) requested.insert(contract);
+      ContractGeneral* contract = message->IsRequest() ? message->RelatedContract.Get() : nullptr;
+      if (contract && contract->Initiator && !contract->IsActive()) requested.push_back(contract);
     }
   }
   return requested;
@@ -30,12 +28,7 @@ bool IsObsolete(const DiplomaticMessage& message) {
 }  // namespace
 
 void DeleteObsoleteContracts(WorldController& world) {
-  const auto requested = FindRequestedContracts(world);
-  for (const auto& contract : world.GetAllContracts()) {
-    if (contract->IsActive() || requested.contains(contract.get())) continue;
-    contract->Detach();
-    contract->Destroy();
-  }
+  world.Contracts().DestroyInactiveExcept(FindRequestedContracts(world));
 }
 
 void CleanDiplomaticMessages(WorldController& world) {

@@ -17,14 +17,29 @@ bool Involves(const DiplomaticMessage& request, const Nation& nation) {
 
 }  // namespace
 
-void Diplomacy::List(ContractGeneral& contract) {
-  currentContracts.push_back(&contract);
-  contractsByKind[static_cast<int>(contract.Kind())].push_back(&contract);
+// Only an alliance ever changes its initiator, so a contract stays in the lists that it enters.
+template <typename Visit>
+void Diplomacy::ForEachListOf(const ContractGeneral& contract, Visit visit) {
+  visit(currentContracts);
+  visit(contractsByKind[static_cast<int>(contract.Kind())]);
+  const bool isOwn = contract.Initiator == &nation;
+  if (isOwn && !contract.Template().Infinite) visit(ownTimedContracts);
+  if (contract.Kind() == ContractKind::Alliance || (isOwn && contract.Kind() == ContractKind::TradeEmbargo)) {
+    visit(openEndedCommitments);
+  }
 }
 
+void Diplomacy::List(ContractGeneral& contract) {
+  ForEachListOf(contract, [&](auto& list) { list.push_back(&contract); });
+}
+
+// Most contracts end as refused offers, which are the newest, or by expiry, as the oldest.
 void Diplomacy::Unlist(ContractGeneral& contract) {
-  RemoveFirst(currentContracts, &contract);
-  RemoveFirst(contractsByKind[static_cast<int>(contract.Kind())], &contract);
+  const bool hasExpired = contract.Duration <= 0;
+  ForEachListOf(contract, [&](auto& list) {
+    list.erase(hasExpired ? std::find(list.begin(), list.end(), &contract)
+                          : std::find(list.rbegin(), list.rend(), &contract).base() - 1);
+  });
 }
 
 void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {

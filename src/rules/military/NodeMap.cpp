@@ -1,5 +1,7 @@
 #include "rules/military/NodeMap.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
@@ -17,7 +19,9 @@ constexpr int NoRegion = -1;
 
 NodeMap::NodeMap(const WorldController& world) : world(world) {
   for (const Province* province : world.Provinces()) {
-    nodes.push_back({province->Position, Count(links), Count(province->Neighbours)});
+    seaCosts.push_back(province->IsWater() ? Unreached : Closed);
+    positions.push_back(province->Position);
+    nodes.push_back({Count(links), Count(province->Neighbours)});
     for (const Province* neighbour : province->Neighbours) {
       links.push_back({neighbour->Index(), Distance(province->Position, neighbour->Position)});
     }
@@ -31,7 +35,9 @@ void NodeMap::UpdateMap(const Nation& perspective) {
   markedNodes.clear();
 
   access.assign(FirstNation + world.CountNationsEver(), 0);
-  access[Sea] = access[HolderOf(perspective)] = Friendly;
+  access[Sea] = Friendly;
+  startCosts = seaCosts;
+  GrantAccess(perspective, Friendly);
   NoteAllies(perspective);
   const bool hasWar = perspective.Diplomacy.HasPendingOrActive<ContractWar>();
   if (hasWar) NoteEnemies(perspective);
@@ -39,10 +45,8 @@ void NodeMap::UpdateMap(const Nation& perspective) {
 }
 
 bool NodeMap::MayLeadTo(int from, int to) {
-  const Node& goal = nodes[to];
   if (from == to) return true;
-  if (goal.Marks & Abandoned && !(access[goal.Holder] & Enemy)) return false;
-  if (!access[goal.Holder]) return false;
+  if (startCosts[to] == Closed) return false;
   if (regions.empty()) FindRegions();
 
   regions[regionOf[from]].LastFlood = ++flood;
@@ -60,17 +64,43 @@ bool NodeMap::MayLeadTo(int from, int to) {
   return regions[regionOf[to]].LastFlood == flood;
 }
 
+// Within one enemy's land even abandoned provinces may be entered. From a foothold these edges come last.
+std::span<const NodeMap::Link> NodeMap::SelectEdges(const Node& from) {
+  const bool isFoothold = from.Marks & Foothold;
+  if (!isFoothold && !access[from.Holder]) return {};
+
+  selectedEdges.clear();
+  int lastEdges = 0;
+  for (const Link& link : LinksOf(from)) {
+    const Node& to = nodes[link.To];
+    if (CanStep(from, to)) {
+      selectedEdges.insert(selectedEdges.end() - lastEdges, link);
+    } else if (access[from.Holder] & Enemy && to.Holder == from.Holder) {
+      selectedEdges.push_back(link);
+      if (isFoothold) ++lastEdges;
+    }
+  }
+  return selectedEdges;
+}
+
 int NodeMap::HolderOf(const Nation& nation) {
   return FirstNation + nation.Index();
 }
 
+int NodeMap::HolderOf(const Province& province) {
+  if (province.IsWater()) return Sea;
+  return province.ControlledBy() ? HolderOf(*province.ControlledBy()) : Nobody;
+}
+
+bool NodeMap::HoldersAreSound() const {
+  return holdersStamp != world.DirtyStamp() ||
+         std::ranges::all_of(world.Provinces(), [&](const Province* province) {
+           return nodes[province->Index()].Holder == HolderOf(*province);
+         });
+}
+
 void NodeMap::UpdateHolders() {
-  for (const Province* province : world.Provinces()) {
-    const Nation* controller = province->ControlledBy();
-    int& holder = nodes[province->Index()].Holder;
-    holder = controller ? HolderOf(*controller) : Nobody;
-    if (province->IsWater()) holder = Sea;
-  }
+  for (const Province* province : world.Provinces()) nodes[province->Index()].Holder = HolderOf(*province);
   holdersStamp = world.DirtyStamp();
   regions.clear();
 }
@@ -106,9 +136,16 @@ void NodeMap::GrowRegion(int seed) {
   }
 }
 
+void NodeMap::GrantAccess(const Nation& holder, Access reason) {
+  access[HolderOf(holder)] |= reason;
+  for (const Province* province : world.GetControlledProvinces_Internal(holder)) {
+    startCosts[province->Index()] = Unreached;
+  }
+}
+
 void NodeMap::NoteAllies(const Nation& perspective) {
   for (const ContractGeneral* alliance : perspective.Diplomacy.ContractsOf(ContractKind::Alliance)) {
-    for (const Nation* ally : alliance->Members()) access[HolderOf(*ally)] |= Friendly;
+    for (const Nation* ally : alliance->Members()) GrantAccess(*ally, Friendly);
   }
 }
 
@@ -124,10 +161,10 @@ void NodeMap::NoteEnemies(const Nation& perspective) {
 }
 
 void NodeMap::NoteEnemy(const Nation& enemy) {
-  access[HolderOf(enemy)] |= Enemy;
+  GrantAccess(enemy, Enemy);
   for (const Corps* corps : world.GetCorpsOf_Internal(enemy)) {
     const int place = corps->GetPlace().Index();
-    if (nodes[place].Holder == Sea) SetMark(place, Blockaded);
+    if (nodes[place].Holder == Sea) SetObstacle(place, Blockaded);
   }
 }
 
@@ -140,8 +177,10 @@ void NodeMap::NoteTroops(const Nation& perspective, bool hasWar) {
     }
     if (!hasWar || !corps->Surrendered) continue;
     for (const Province* province : {&corps->GetPlace(), corps->OldPlace}) {
-      const bool friendly = access[nodes[province->Index()].Holder] & Friendly;
-      if (friendly && province->AbandonedBy(perspective)) SetMark(province->Index(), Abandoned);
+      const std::uint8_t reasons = access[nodes[province->Index()].Holder];
+      if (!(reasons & Friendly) || !province->AbandonedBy(perspective)) continue;
+      SetObstacle(province->Index(), Abandoned);
+      if (!(reasons & Enemy)) startCosts[province->Index()] = Closed;
     }
   }
 }
@@ -149,6 +188,15 @@ void NodeMap::NoteTroops(const Nation& perspective, bool hasWar) {
 void NodeMap::SetMark(int node, Mark mark) {
   nodes[node].Marks |= mark;
   markedNodes.push_back(node);
+}
+
+// A blockade does not hinder those who come by sea.
+void NodeMap::SetObstacle(int node, Mark mark) {
+  if (nodes[node].Marks & mark) return;
+  SetMark(node, mark);
+  for (const Link& link : LinksOf(nodes[node])) {
+    if (mark != Blockaded || nodes[link.To].Holder != Sea) SetMark(link.To, NextToObstacle);
+  }
 }
 
 }  // namespace hexfront

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace hexfront {
 
 class Nation;
+class Province;
 class WorldController;
 
 // The map as one nation may walk it, frozen at the latest UpdateMap. Nodes are numbered like the provinces.
@@ -16,31 +18,35 @@ class WorldController;
 // make special, and the edges of a node follow from these when a search asks for them.
 class NodeMap {
 public:
+  struct Link {
+    int To;
+    float Length;
+  };
+
+  // The costs of a node that any way would improve on, and of one that none can.
+  static constexpr float Unreached = std::numeric_limits<float>::infinity();
+  static constexpr float Closed = -1;
+
   explicit NodeMap(const WorldController& world);
 
   void UpdateMap(const Nation& perspective);
+  // Whether the holders, if they count as fresh, are those of the map.
+  bool HoldersAreSound() const;
 
-  Vec2 Position(int node) const { return nodes[node].Position; }
+  Vec2 Position(int node) const { return positions[node]; }
 
   // False only where no path exists. It crosses whole countries and seas in one step, which spares most
   // hopeless searches.
   bool MayLeadTo(int from, int to);
 
-  // Calls visit(neighbour, distance) for each edge that leaves the node. An edge may come twice.
-  template <typename Visit>
-  void ForEachEdge(int from, Visit visit) const {
+  // Unreached for each node that some edge may lead into, and Closed for all others.
+  const std::vector<float>& StartCosts() const { return startCosts; }
+  // The edges that leave the node, valid until the next call. Links to nodes that cannot be entered at all
+  // may be among them: leaving those to the search is what makes this free for nearly every node.
+  std::span<const Link> EdgesOf(int from) {
     const Node& node = nodes[from];
-    if (node.Marks & Foothold) {
-      for (const Link& link : LinksOf(node)) {
-        if (CanStep(node, nodes[link.To])) visit(link.To, link.Length);
-      }
-    }
-    if (!access[node.Holder]) return;
-    const bool inEnemyLand = access[node.Holder] & Enemy;
-    for (const Link& link : LinksOf(node)) {
-      const Node& next = nodes[link.To];
-      if (CanStep(node, next) || (inEnemyLand && next.Holder == node.Holder)) visit(link.To, link.Length);
-    }
+    const bool isPlain = access[node.Holder] && !(node.Marks & (Foothold | NextToObstacle));
+    return isPlain ? LinksOf(node) : SelectEdges(node);
   }
 
 private:
@@ -54,14 +60,11 @@ private:
     // Water with enemy troops, which cannot be entered from land.
     Blockaded = 2,
     Abandoned = 4,
+    // It borders on a node that only some of its neighbours lead into.
+    NextToObstacle = 8,
   };
 
-  struct Link {
-    int To;
-    float Length;
-  };
   struct Node {
-    Vec2 Position;
     int FirstLink = 0;
     int LinkCount = 0;
     int Holder = Nobody;
@@ -75,6 +78,7 @@ private:
   };
 
   static int HolderOf(const Nation& nation);
+  static int HolderOf(const Province& province);
   std::span<const Link> LinksOf(const Node& node) const {
     return {links.data() + node.FirstLink, links.data() + node.FirstLink + node.LinkCount};
   }
@@ -83,18 +87,25 @@ private:
     return !(to.Marks & Blockaded) || from.Holder == Sea;
   }
 
+  std::span<const Link> SelectEdges(const Node& from);
+
   void UpdateHolders();
   void FindRegions();
   void GrowRegion(int seed);
+  void GrantAccess(const Nation& holder, Access reason);
   void NoteAllies(const Nation& perspective);
   void NoteEnemies(const Nation& perspective);
   void NoteEnemy(const Nation& enemy);
   void NoteTroops(const Nation& perspective, bool hasWar);
   void SetMark(int node, Mark mark);
+  void SetObstacle(int node, Mark mark);
 
   const WorldController& world;
   std::vector<Node> nodes;
+  std::vector<Vec2> positions;
   std::vector<Link> links;
+  // The start costs of a nation that may enter no land at all.
+  std::vector<float> seaCosts;
 
   // These follow the world's dirty stamp.
   std::uint64_t holdersStamp = 0;
@@ -103,10 +114,12 @@ private:
 
   // These follow the perspective.
   std::vector<std::uint8_t> access;
+  std::vector<float> startCosts;
   std::vector<int> markedNodes;
 
   std::uint64_t flood = 0;
   std::vector<int> pending;
+  std::vector<Link> selectedEdges;
 };
 
 }  // namespace hexfront

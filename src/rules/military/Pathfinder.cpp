@@ -1,6 +1,9 @@
 #include "rules/military/Pathfinder.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
 
 #include "rules/military/NodeMap.h"
 #include "world/Province.h"
@@ -14,53 +17,73 @@ Pathfinder::~Pathfinder() = default;
 
 void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   perspective = &nation;
-  if (!nodeMap || fullReset) {
-    nodeMap = std::make_unique<NodeMap>(world);
-    visits.resize(world.Provinces().size());
-  }
+  if (!nodeMap || fullReset) nodeMap = std::make_unique<NodeMap>(world);
   nodeMap->UpdateMap(nation);
+  costs = nodeMap->StartCosts();
+  predecessors.resize(costs.size());
+  knownPaths.clear();
 }
 
 std::vector<Province*> Pathfinder::GetPath(const Province& from, const Province& to) {
-  const int start = from.Index();
-  const int goal = to.Index();
-  if (!nodeMap->MayLeadTo(start, goal)) return {};
-
-  visits[start] = {.Search = ++search};
-  openList.Reset(visits.size());
-  openList.Push(start, 0);
-  while (!openList.IsEmpty()) {
-    const int node = openList.Pop();
-    if (node == goal) return TraceBack(goal);
-    ExpandNode(node, goal);
-  }
-  return {};
+  const auto [known, isNew] = knownPaths.try_emplace({from.Index(), to.Index()});
+  if (isNew && nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
+  return known->second;
 }
 
-void Pathfinder::ExpandNode(int node, int goal) {
-  visits[node].Closed = true;
-  const float walked = visits[node].G;
+bool Pathfinder::CachesAreSound() const {
+  return !nodeMap || nodeMap->HoldersAreSound();
+}
+
+std::vector<Province*> Pathfinder::Search(int start, int goal) {
   const Vec2 toPos = nodeMap->Position(goal);
-  nodeMap->ForEachEdge(node, [&](int neighbour, float distance) {
-    Visit& visit = visits[neighbour];
-    const float g = walked + distance;
-    const bool known = visit.Search == search;
-    if (known && (visit.Closed || g >= visit.G)) return;
+  const float costOfStart = std::exchange(costs[start], 0);
+  openList.Clear();
+  openList.Push(start, 0);
+  bool found = false;
+  while (!found && !openList.IsEmpty()) {
+    const int node = openList.Pop();
+    found = node == goal;
+    if (!found) ExpandNode(node, toPos);
+  }
 
-    visit = {.Search = search, .G = g, .Predecessor = node};
-    const float estimate = g + Distance(nodeMap->Position(neighbour), toPos);
-    if (known) {
-      openList.Lower(neighbour, estimate);
-    } else {
-      openList.Push(neighbour, estimate);
-    }
-  });
+  for (const int node : reached) costs[node] = NodeMap::Unreached;
+  reached.clear();
+  costs[start] = costOfStart;
+  return found ? TraceBack(start, goal) : std::vector<Province*>();
 }
 
-std::vector<Province*> Pathfinder::TraceBack(int goal) const {
-  std::vector<Province*> path;
-  for (int node = goal; node != NoNode; node = visits[node].Predecessor)
+// The processor cannot foresee which edges give a shorter way. So all of them are weighed first, without a
+// branch, and those that do are noted as the bits of a word.
+void Pathfinder::ExpandNode(int node, Vec2 toPos) {
+  const float walked = std::exchange(costs[node], NodeMap::Closed);
+  const auto edges = nodeMap->EdgesOf(node);
+  std::array<float, Province::MostNeighbours> estimates;
+  std::uint64_t shorter = 0;
+  for (std::size_t number = 0; number < edges.size(); ++number) {
+    const auto [neighbour, length] = edges[number];
+    shorter |= std::uint64_t{walked + length < costs[neighbour]} << number;
+    estimates[number] = walked + length + Distance(nodeMap->Position(neighbour), toPos);
+  }
+
+  for (; shorter; shorter &= shorter - 1) {
+    const int number = std::countr_zero(shorter);
+    const auto [neighbour, length] = edges[number];
+    predecessors[neighbour] = node;
+    if (std::exchange(costs[neighbour], walked + length) == NodeMap::Unreached) {
+      reached.push_back(neighbour);
+      openList.Push(neighbour, estimates[number]);
+    } else {
+      openList.Lower(neighbour, estimates[number]);
+    }
+  }
+}
+
+std::vector<Province*> Pathfinder::TraceBack(int start, int goal) const {
+  std::vector<Province*> path{world.Provinces()[goal]};
+  for (int node = goal; node != start;) {
+    node = predecessors[node];
     path.push_back(world.Provinces()[node]);
+  }
   std::ranges::reverse(path);
   return path;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "base/Vec2.h"
 #include "rules/military/PriorityNodeQueue.h"
 
 namespace hexfront {
@@ -27,27 +28,27 @@ public:
   // Both ends are included; empty when there is no way. It sees the map as of the latest InitializeMap.
   std::vector<Province*> GetPath(const Province& from, const Province& to);
 
+  // Whether what it keeps from one view to the next agrees with the map.
+  bool CachesAreSound() const;
+
 private:
-  static constexpr int NoNode = -1;
-
-  // What a search knows of a node. It counts only when it bears the number of the running search, so nothing
-  // has to be reset between searches.
-  struct Visit {
-    std::uint64_t Search = 0;
-    float G = 0;
-    int Predecessor = NoNode;
-    bool Closed = false;
-  };
-
-  void ExpandNode(int node, int goal);
-  std::vector<Province*> TraceBack(int goal) const;
+  std::vector<Province*> Search(int start, int goal);
+  void ExpandNode(int node, Vec2 toPos);
+  std::vector<Province*> TraceBack(int start, int goal) const;
 
   WorldController& world;
   const Nation* perspective = nullptr;
   std::unique_ptr<NodeMap> nodeMap;
+  // The answers given for the present view, by start and goal. Corps often march together.
+  std::map<std::pair<int, int>, std::vector<Province*>> knownPaths;
+
   PriorityNodeQueue openList;
-  std::vector<Visit> visits;
-  std::uint64_t search = 0;
+  // The cost that a new way to each node must beat. No way can for a closed or impassable node, so that one
+  // comparison settles an edge.
+  std::vector<float> costs;
+  std::vector<int> predecessors;
+  // The nodes whose costs the running search has changed.
+  std::vector<int> reached;
 };
 
 }  // namespace hexfront

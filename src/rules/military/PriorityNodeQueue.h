@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace hexfront {
@@ -10,24 +11,38 @@ namespace hexfront {
 // decides between routes, a heap cannot stand in for it.
 class PriorityNodeQueue {
 public:
-  // Empties the list, for nodes numbered from 0 up to the count.
-  void Reset(std::size_t nodeCount);
-  bool IsEmpty() const { return entries.empty(); }
+  PriorityNodeQueue() { Clear(); }
 
-  void Push(int node, float estimate);
-  void Lower(int node, float estimate) { estimates[node] = estimate; }
-  int Pop();
+  void Clear() { entries.assign(1, {std::numeric_limits<float>::infinity(), -1}); }
+  bool IsEmpty() const { return entries.size() == 1; }
+
+  // The list is short, so that walking it beats searching it.
+  void Push(int node, float estimate) {
+    entries.emplace_back();
+    Entry* place = &entries.back();
+    for (; place[-1].Estimate <= estimate; --place) *place = place[-1];
+    *place = {estimate, node};
+  }
+  // The node must be queued.
+  void Lower(int node, float estimate) {
+    Entry* place = entries.data();
+    while (place->Node != node) ++place;
+    place->Estimate = estimate;
+  }
+  int Pop() {
+    const int node = entries.back().Node;
+    entries.pop_back();
+    return node;
+  }
 
 private:
   struct Entry {
-    // The estimate at entering. No node ahead of this one ever has a greater one.
-    float Bound;
+    float Estimate;
     int Node;
   };
 
-  // The head is last, where it is cheap to take and most new nodes go.
+  // The head is last, where it is cheap to take. The first entry is no node: it stops every walk.
   std::vector<Entry> entries;
-  std::vector<float> estimates;
 };
 
 }  // namespace hexfront

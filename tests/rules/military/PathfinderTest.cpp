@@ -165,7 +165,6 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
 
 TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
   PriorityNodeQueue queue;
-  queue.Reset(6);
   queue.Push(0, 5);
   queue.Push(1, 9);
   queue.Push(2, 5);

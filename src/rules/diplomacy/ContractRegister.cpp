@@ -1,0 +1,56 @@
+#include "rules/diplomacy/ContractRegister.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/diplomacy/ContractGeneral.h"
+
+namespace hexfront {
+
+ContractRegister::ContractRegister() = default;
+
+ContractRegister::~ContractRegister() = default;
+
+ContractGeneral& ContractRegister::Add(std::unique_ptr<ContractGeneral> contract) {
+  contract->number = contractsEver++;
+  Watch(*contract);
+  return *all.emplace_back(std::move(contract));
+}
+
+void ContractRegister::Watch(ContractGeneral& contract) {
+  if (!std::exchange(contract.isWatched, true)) watched.push_back(&contract);
+}
+
+void ContractRegister::DestroyInactiveExcept(const std::vector<ContractGeneral*>& spared) {
+  for (ContractGeneral* contract : spared) contract->isSpared = true;
+  for (ContractGeneral* contract : watched) {
+    if (std::exchange(contract->isSpared, false) || contract->IsActive()) continue;
+    contract->Detach();
+    contract->Destroy();
+  }
+}
+
+void ContractRegister::RemoveDestroyed() {
+  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
+  for (ContractGeneral* contract : std::exchange(watched, {})) {
+    if (contract->IsDestroyed()) {
+      contract->Detach();
+      destroyed.emplace_back(contract->number, contract);
+    } else if (contract->IsActive()) {
+      contract->isWatched = false;
+    } else {
+      watched.push_back(contract);
+    }
+  }
+  if (destroyed.empty()) return;
+
+  // With both lists in the same order, the contracts that stay need not be read at all.
+  std::ranges::sort(destroyed, std::greater{});
+  std::erase_if(all, [&](const auto& contract) {
+    const bool isNext = !destroyed.empty() && destroyed.back().second == contract.get();
+    if (isNext) destroyed.pop_back();
+    return isNext;
+  });
+}
+
+}  // namespace hexfront

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace hexfront {
+
+class ContractGeneral;
+
+// Owns the contracts of a world. A large world has tens of thousands, and only one that is not active can be
+// destroyed. So the register watches those that are new or have lost their partners, and its sweeps look at
+// no others.
+class ContractRegister {
+public:
+  ContractRegister();
+  ~ContractRegister();
+
+  // Oldest first.
+  const std::vector<std::unique_ptr<ContractGeneral>>& All() const { return all; }
+  ContractGeneral& Add(std::unique_ptr<ContractGeneral> contract);
+  // To be called when a contract stops being active.
+  void Watch(ContractGeneral& contract);
+
+  void DestroyInactiveExcept(const std::vector<ContractGeneral*>& spared);
+  void RemoveDestroyed();
+
+private:
+  std::vector<std::unique_ptr<ContractGeneral>> all;
+  std::vector<ContractGeneral*> watched;
+  std::uint64_t contractsEver = 0;
+};
+
+}  // namespace hexfront
