@@ -50,8 +50,11 @@ Vec2 TestGame::BringIntoView(const Province& province) {
   MapView& map = Running.Map();
   Camera& view = map.GetMainCamera().IsActive() ? map.GetMainCamera().View() : map.GetPreviewCamera().View();
   view.Position = province.Position;
+  // The frame may end the world that the province belongs to, and its map with it, as when a new world was
+  // just generated or the game was left: so nothing of either is read after it.
+  const Vec2 point = view.ToCanvas(province.Position);
   App.Step();
-  return view.ToCanvas(province.Position);
+  return point;
 }
 
 void TestGame::PlayRound() {
