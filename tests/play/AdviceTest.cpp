@@ -28,5 +28,23 @@ TEST(Advice, ComesAfterARoundAndHoldsUpTheNextUntilItIsRead) {
               testing::ElementsAre("3 Tutorial", "5 Did you know...", "6 Tutorial", "10 Did you know..."));
 }
 
+// Tutorials speak of the played nation's troubles, so a world that nobody leads, as the computer plays it
+// alone, has none to offer. Past the opening, a nation without corps, research or money would be offered
+// some.
+TEST(Advice, NoTutorialComesWhileNoNationIsPlayed) {
+  TestWorld world({"AB"});
+  TutorialController& tutorials = world->Player().Tutorials;
+  tutorials.Active = true;
+  for (const int round : {16, 19, 22}) {
+    world->Round = round;
+    tutorials.ShowTutorials();
+  }
+  EXPECT_THAT(world.Interface.Advices, testing::IsEmpty());
+
+  world.PlayAs('A');
+  tutorials.ShowTutorials();
+  EXPECT_THAT(world.Interface.Advices, testing::Not(testing::IsEmpty()));
+}
+
 }  // namespace
 }  // namespace hexfront

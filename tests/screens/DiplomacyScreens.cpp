@@ -103,6 +103,14 @@ std::vector<ScreenCase> DiplomacyScreens() {
          game->Popups().CreatePopupDiplomacy(nullptr);
        },
        {"no-nation"}},
+      {"diplomacy-help",
+       [](TestGame& game) {
+         game.PlayMidgame();
+         game.Tap("open-diplomacy");
+         game.Tap("help");
+         game.App.StepFor(FadeSeconds);
+       },
+       {"help-title"}},
       {"diplomacy-stranger", OpenStranger, {"auto-accept", "no-contracts", "offer-war", "offer-alliance"}},
       {"diplomacy-invitation",
        [](TestGame& game) {

@@ -80,9 +80,14 @@ void OpenProduction(TestGame& game, std::string_view row) {
 
 void OpenEnhancements(TestGame& game) {
   BeginArming(game);
-  Capital(game).GetEnhancement(EnhancementKind::CS).Level = 0;
-  Capital(game).GetEnhancement(EnhancementKind::Industry).Level = 1;
-  Capital(game).GetEnhancement(EnhancementKind::Material).Level = 6;
+  // One enhancement of each state: none built, some, and all.
+  Province& capital = Capital(game);
+  capital.GetEnhancement(EnhancementKind::CS).Level = 0;
+  capital.GetEnhancement(EnhancementKind::Industry).Level = 1;
+  ProvinceEnhancement& works = capital.GetEnhancement(EnhancementKind::Material);
+  works.Level = works.Template().MaxLevel;
+  for (ProvinceEnhancement& enhancement : capital.Enhancements) enhancement.Calculate();
+  game.Played().UpdateNationalResources();
   game.TapProvince(Capital(game));
   game.Tap("province-tab");
   game.Tap("build");
@@ -133,6 +138,12 @@ std::vector<ScreenCase> EconomyScreens() {
          OpenEnhancements(game);
          game.Tap("enhancements/1");
          game.Tap("details/build");
+       },
+       {"details/build"}},
+      {"enhancements-complete",
+       [](TestGame& game) {
+         OpenEnhancements(game);
+         game.Tap("enhancements/2");
        },
        {"details/build"}},
   };

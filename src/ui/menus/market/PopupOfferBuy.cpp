@@ -48,6 +48,8 @@ void PopupOfferBuy::Amount_Changed() {
 
 void PopupOfferBuy::Buy_Click() {
   inputBuy.EndEditing();
+  // An empty or unreadable amount reads as 0, and buying nothing is no trade.
+  if (!(inputBuy.Amount() > 0)) return;
   MarketController& market = game.World().Market();
   if (!market.CanBuy(*offer, inputBuy.Amount(), *nation, /*updateBuyersRes=*/true,
                      /*updateSellersRes=*/true)) {

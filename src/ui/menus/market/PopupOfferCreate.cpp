@@ -65,6 +65,8 @@ void PopupOfferCreate::DescribeOffer() {
 }
 
 void PopupOfferCreate::Create_Click() {
+  // An offer of nothing is neither made nor kept.
+  if (!(inputAmountToSell.Amount() > 0)) return;
   MarketController& market = game.World().Market();
   MarketOffer& made = offer ? *offer : market.CreateOffer(*nation);
   made.MaxUnits = inputAmountToSell.Amount();
