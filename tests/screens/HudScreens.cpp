@@ -161,6 +161,15 @@ std::vector<ScreenCase> HudScreens() {
          game.Tap("save-and-quit");
        },
        {"yes", "no"}},
+      {"hud-saving-failed",
+       [](TestGame& game) {
+         Begin(game);
+         std::filesystem::create_directories(game->Savegames().SavegamePath() / "in the way");
+         game.Tap("menu");
+         game.Tap("save-and-quit");
+         game.Tap("yes");
+       },
+       {"ok"}},
   };
 }
 

@@ -25,11 +25,18 @@ void PickNation(TestGame& game) {
   }));
 }
 
-void EndGame(TestGame& game, char played) {
-  TestWorld world({"AAAA", "AAAB"});
-  world.PlayAs(played);
-  game.Play(world);
-  game.World().SetProvinceOwner(game.At(3, 1), &game['A']);
+// The midgame, ended by handing every province with an owner to the winner.
+void EndGame(TestGame& game, bool won) {
+  game.PlayMidgame();
+  const std::vector<Nation*>& nations = game.World().Nations();
+  Nation& winner = won ? game.Played()
+                       : **std::find_if(nations.begin(), nations.end(),
+                                        [&](const Nation* nation) { return nation != &game.Played(); });
+  for (Province* province : game.World().Provinces()) {
+    if (!province->OwnedBy()) continue;
+    game.World().SetProvinceOwner(*province, &winner);
+    game.World().SetProvinceController(*province, &winner);
+  }
   game.PlayRound();
 }
 
@@ -100,8 +107,8 @@ std::vector<ScreenCase> ShellScreens() {
          game->Popups().CreatePopupAdvice(advice, advice.Title());
        },
        {"hide", "ok"}},
-      {"victory", [](TestGame& game) { EndGame(game, 'A'); }, {"emblem", "ok"}},
-      {"defeat", [](TestGame& game) { EndGame(game, 'B'); }, {"emblem", "ok"}},
+      {"victory", [](TestGame& game) { EndGame(game, /*won=*/true); }, {"emblem", "ok"}},
+      {"defeat", [](TestGame& game) { EndGame(game, /*won=*/false); }, {"emblem", "ok"}},
   };
 }
 

@@ -76,8 +76,8 @@ TEST_F(Hud, EndingTheRoundLocksTheButtonAndThenShowsTheNewRound) {
 }
 
 TEST_F(Hud, APopupLocksTheButtonsAndClosesTheControlMenu) {
-  const auto ids = {"political-map", "diplomacy-map", "resources-map", "end-round",
-                    "menu",          "build",         "owner",         "province-tab"};
+  const auto ids = {"political-map", "diplomacy-map", "resources-map", "end-round",     "menu",
+                    "build",         "owner",         "province-tab",  "open-industry", "open-orders"};
   game.TapProvince(game.At(0));
   game.Tap("menu");
   ASSERT_TRUE(game.IsShown("surrender"));

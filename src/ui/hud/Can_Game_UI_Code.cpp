@@ -86,6 +86,8 @@ void Can_Game_UI_Code::UpdateRoundPanel() {
 void Can_Game_UI_Code::UpdateMenuButton() {
   const bool unlocked = mapmodePanel.IsActive() && !game.Popups().HasActivePopups();
   if (!unlocked) controlmenu.Hide();
+  // A popup takes every tap, so the buttons beneath it look as locked as they are.
+  for (Widget* button : dock.ShownChildren()) button->As<Button>().SetInteractable(unlocked);
 
   Button& menuButton = nationPanel.MenuButton();
   menuButton.SetInteractable(unlocked);
