@@ -28,7 +28,8 @@ void DivisionTechnology::ActivateEffects() {
     for (const auto& division : corps->Divisions) {
       if (!Covers(*division)) continue;
       Modernize(*division, /*keepOrganisation=*/true);
-      if (corps->GetPlace().IsWater()) corps->OnEnteringWater();
+      // The organisation it kept is that of a ship, so its share is one of the sea's maximum.
+      if (corps->GetPlace().IsWater()) corps->OnEnteringWater(Corps::SeaMaxOrganisation);
     }
   }
 }

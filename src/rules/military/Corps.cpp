@@ -19,12 +19,11 @@ namespace hexfront {
 namespace {
 
 // Aboard its ships every division is the same.
-constexpr float SeaMaxOrganisation = 50;
 constexpr float SeaAttack = 1;
 
 void ApplySeaValues(Division& division, float maxOrg) {
-  division.Organisation = std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * SeaMaxOrganisation;
-  division.MaxOrganisation = SeaMaxOrganisation;
+  division.Organisation = std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * Corps::SeaMaxOrganisation;
+  division.MaxOrganisation = Corps::SeaMaxOrganisation;
   division.Defense = division.StaticDefense = 0;
   division.SoftAttack = division.HardAttack = SeaAttack;
 }
@@ -157,6 +156,8 @@ void Corps::CrossTo(Province& province) {
 }
 
 void Corps::PutBack() {
+  // A corps that was here when the round began has no step to undo, and keeps its path.
+  if (OldPlace == place) return;
   CrossTo(*OldPlace);
   MarkPathAsDirty();
   World().Map().CorpsPlaced(*this);

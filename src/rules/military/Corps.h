@@ -21,6 +21,9 @@ class WorldController;
 // made and deleted through the military controller, and is listed in its province as long as it exists.
 class Corps : public UIDContainer {
 public:
+  // Aboard its ships every division has this organisation at most.
+  static constexpr float SeaMaxOrganisation = 50;
+
   Corps(Nation& owner, Province& place, std::string uid);
   ~Corps();
 

@@ -216,10 +216,12 @@ TEST_F(Meeting, OfTwoFleetsThatEnterOneWaterALotTurnsOneBack) {
   Corps& unlucky = Arrive('A', game.At(0, 2), game.At(1, 2));
   Corps& lucky = Arrive('B', game.At(2, 2), game.At(1, 2));
   Corps& neutral = Arrive('C', game.At(2, 2), game.At(1, 2));
+  Corps& waiting = game.AddCorps('A', game.At(1, 2));
   game->Random().Script({0.5f});
   game->Military().CheckForSeaBlockades();
-  EXPECT_THAT(game.At(1, 2).GetCorps(), ElementsAre(&lucky, &neutral));
+  EXPECT_THAT(game.At(1, 2).GetCorps(), ElementsAre(&lucky, &neutral, &waiting));
   EXPECT_EQ(&unlucky.GetPlace(), &game.At(0, 2));
+  EXPECT_FALSE(waiting.WorldIsDirty()) << "a fleet that was there already keeps its path";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ai/orders/StrategicManager.h"
+#include "rules/economy/Technology.h"
 #include "rules/military/Corps.h"
 #include "support/TestArmies.h"
 
@@ -44,6 +45,21 @@ TEST(Corps, KeepsItsShareOfOrganisationAcrossACoast) {
   game['A'].Research.InfOrgFactor = 1.5f;
   corps.DoNextRound();
   EXPECT_THAT(values(), testing::ElementsAre(45, 90, 10, 20, 3, 4));
+}
+
+TEST(Corps, KeepsItsShareOfOrganisationAtSeaWhenResearchRefitsIt) {
+  GameData data = ArmyData();
+  data.Divisions[0].End.MaxOrganisation = 160;
+  TestWorld game({"A~"}, data);
+  Corps& fleet = WithOrg(game.AddCorps('A', game.At(1), 2), 25);
+  Technology& infantry = game['A'].Research.GetTech(TechKind::Infantry);
+  ++infantry.Level;
+  infantry.ActivateEffects();
+  for (const auto& division : fleet.Divisions) {
+    EXPECT_EQ(division->Modernizer.CurrentLevel, infantry.Level);
+    EXPECT_THAT((std::array{division->Organisation, division->MaxOrganisation, division->SoftAttack}),
+                testing::ElementsAre(25, 50, 1));
+  }
 }
 
 TEST(Corps, ShowsItsMostFrequentDivisionAndTheEarliestOnATie) {

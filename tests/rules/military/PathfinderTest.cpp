@@ -46,6 +46,15 @@ TEST(Pathfinder, WarClosesBlockadedCoastsAndAbandonedProvinces) {
   EXPECT_EQ(PathLength(game, 4, 2), 3u) << "the blockade can be met from the sea";
 }
 
+TEST(Pathfinder, CrossesAMapOfMoreProvincesThanSmallIndicesCanCount) {
+  const std::string row(40'000, 'A');
+  TestWorld game({row}, ArmyData());
+  const Path path = game->Pathfinder().GetPath(game.At(0), game.At(39'999));
+  ASSERT_EQ(path.size(), 40'000u);
+  EXPECT_EQ(path[33'000], &game.At(33'000));
+  EXPECT_EQ(path.back(), &game.At(39'999));
+}
+
 // The search without any shortcut: every edge stored, and a plain linked list of open nodes.
 class PlainPathfinder {
 public:
