@@ -22,7 +22,12 @@ namespace {
 constexpr float SeaAttack = 1;
 
 void ApplySeaValues(Division& division, float maxOrg) {
-  division.Organisation = std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * Corps::SeaMaxOrganisation;
+  // Organisation already measured against a ship's maximum is kept as it is: dividing and multiplying again
+  // would move it by a rounding step each time a savegame is read.
+  division.Organisation =
+      maxOrg == Corps::SeaMaxOrganisation
+          ? std::clamp(division.Organisation, 0.0f, Corps::SeaMaxOrganisation)
+          : std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * Corps::SeaMaxOrganisation;
   division.MaxOrganisation = Corps::SeaMaxOrganisation;
   division.Defense = division.StaticDefense = 0;
   division.SoftAttack = division.HardAttack = SeaAttack;
