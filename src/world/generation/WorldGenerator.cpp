@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "ai/aims/GlobalAim.h"
@@ -103,17 +104,52 @@ void GiveStartStocks(Nation& nation) {
        settings.StartMoneyPerProvince);
 }
 
-// Distances count in whole cells, rounded up, and the first of equally near provinces wins.
-Nation* FindNearestOwner(const std::vector<Province*>& land, Vec2 position, float cellLimit) {
-  Nation* nearest = nullptr;
-  for (const Province* province : land) {
-    if (!province->OwnedBy()) continue;
-    const float cells = std::ceil(Distance(province->Position, position) / CellWidth);
-    if (cells >= cellLimit) continue;
-    cellLimit = cells;
-    nearest = province->OwnedBy();
+// The owner of the nearest owned province, with distances counted in whole cell widths, rounded up; the first
+// of equally near provinces wins, and one that is `cellLimit` or more away does not count. A generated map
+// has one province in each cell, row by row, so the search can widen ring by ring around the island's cell;
+// it ends once no province further out could be as near.
+Nation* FindNearestOwner(const WorldController& world, const Province& island, float cellLimit) {
+  const Cell centre = CellAt(island.Position);
+  const auto provinceAt = [&](int column, int row) { return world.Provinces()[row * world.Width + column]; };
+  // The box around the centre that holds every province within `reach` cell widths, with a cell to spare.
+  const auto columnsWithin = [](int reach) { return reach + 2; };
+  const auto rowsWithin = [](int reach) {
+    return TruncateToInt(CellWidth * static_cast<float>(reach) / RowDistance) + 2;
+  };
+
+  const Province* nearest = nullptr;
+  float nearestCells = 0;
+  const auto consider = [&](int column, int row) {
+    const Province* province = provinceAt(column, row);
+    if (!province->OwnedBy()) return;
+    const float cells = std::ceil(Distance(province->Position, island.Position) / CellWidth);
+    if (cells >= cellLimit) return;
+    if (!nearest || cells < nearestCells || (cells == nearestCells && province->Index() < nearest->Index())) {
+      nearest = province;
+      nearestCells = cells;
+    }
+  };
+
+  for (int reach = 0; static_cast<float>(reach) < cellLimit; ++reach) {
+    const int columns = columnsWithin(reach);
+    const int rows = rowsWithin(reach);
+    const int innerColumns = reach > 0 ? columnsWithin(reach - 1) : -1;
+    const int innerRows = reach > 0 ? rowsWithin(reach - 1) : -1;
+    for (int row = std::max(0, centre.Row - rows); row <= std::min(world.Height - 1, centre.Row + rows);
+         ++row) {
+      const bool crossesInnerBox = std::abs(row - centre.Row) <= innerRows;
+      for (int column = std::max(0, centre.Column - columns);
+           column <= std::min(world.Width - 1, centre.Column + columns); ++column) {
+        if (crossesInnerBox && std::abs(column - centre.Column) <= innerColumns) {
+          column = centre.Column + innerColumns;
+          continue;
+        }
+        consider(column, row);
+      }
+    }
+    if (nearest && nearestCells <= static_cast<float>(reach)) return nearest->OwnedBy();
   }
-  return nearest;
+  return nearest ? nearest->OwnedBy() : nullptr;
 }
 
 }  // namespace
@@ -284,13 +320,9 @@ void WorldGenerator::BindMainland() {
 
 // An island more than half the map away from everybody stays without an owner.
 void WorldGenerator::BindIslands() {
-  const std::vector<Province*> land = Select(world.Provinces(), IsLand);
   const float cellLimit = static_cast<float>(world.Width) / 2;
-  for (Province* province : land) {
-    if (province->OwnedBy()) continue;
-    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit)) {
-      GiveProvince(*province, *owner);
-    }
+  for (Province* province : Select(world.Provinces(), IsFreeLand)) {
+    if (Nation* owner = FindNearestOwner(world, *province, cellLimit)) GiveProvince(*province, *owner);
   }
 }
 
