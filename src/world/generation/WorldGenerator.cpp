@@ -1,6 +1,7 @@
 #include "world/generation/WorldGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -55,12 +56,57 @@ std::vector<Province*> Select(const std::vector<Province*>& provinces, Predicate
   return selected;
 }
 
-// For a list in the world's order, which need not hold the province.
-void RemoveFromSorted(std::vector<Province*>& provinces, const Province& province) {
-  const auto entry = std::partition_point(provinces.begin(), provinces.end(),
-                                          [&](const Province* p) { return p->Index() < province.Index(); });
-  if (entry != provinces.end() && *entry == &province) provinces.erase(entry);
-}
+// The provinces that are still free, in the world's order, of which one is drawn at random and struck off
+// many times over. A tree of counts over the provinces' indexes finds the one at a given place in the list,
+// and strikes one off, without moving the rest.
+class FreeProvinces {
+public:
+  template <typename Predicate>
+  FreeProvinces(const std::vector<Province*>& provinces, Predicate startsFree)
+      : provinces(provinces), isFree(provinces.size()), counts(provinces.size() + 1) {
+    for (const Province* province : provinces) {
+      if (!startsFree(*province)) continue;
+      isFree[province->Index()] = true;
+      ++total;
+      // Each entry of the tree counts a run of indexes that ends at its own.
+      for (std::size_t entry = province->Index() + 1; entry < counts.size(); entry += entry & -entry) {
+        ++counts[entry];
+      }
+    }
+  }
+
+  int Count() const { return total; }
+  bool empty() const { return total == 0; }
+
+  // One draw, as from the plain list.
+  Province& Pick(Random& random) const { return At(random.Range(0, total)); }
+
+  // Once it is no longer free. A province that is not on the list is left alone.
+  void Remove(const Province& province) {
+    const auto index = static_cast<std::size_t>(province.Index());
+    if (!isFree[index]) return;
+    isFree[index] = false;
+    --total;
+    for (std::size_t entry = index + 1; entry < counts.size(); entry += entry & -entry) --counts[entry];
+  }
+
+private:
+  Province& At(int place) const {
+    std::size_t entry = 0;
+    for (std::size_t step = std::bit_floor(counts.size() - 1); step > 0; step /= 2) {
+      if (entry + step < counts.size() && counts[entry + step] <= place) {
+        entry += step;
+        place -= counts[entry];
+      }
+    }
+    return *provinces[entry];
+  }
+
+  const std::vector<Province*>& provinces;
+  std::vector<bool> isFree;
+  std::vector<int> counts;
+  int total = 0;
+};
 
 // From 1 to `sides`.
 int RollDie(Random& random, int sides) {
@@ -204,16 +250,16 @@ void WorldGenerator::CreateTerrain(TerrainKind kind, float amount, float minSize
   const int smallest = TruncateToInt(minSize);
   const int largest = TruncateToInt(maxSize);
 
-  auto planes =
-      Select(world.Provinces(), [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
+  FreeProvinces planes(world.Provinces(),
+                       [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
   const auto isOtherTerrain = [&](const Province& province) { return province.Terrain().Kind != kind; };
   const auto cover = [&](Province& province) {
     province.SetTerrain(kind);
-    RemoveFromSorted(planes, province);
+    planes.Remove(province);
   };
 
   for (int made = 0; made < clusters && !planes.empty(); ++made) {
-    Province& first = *random.Pick(planes);
+    Province& first = planes.Pick(random);
     cover(first);
     Growth cluster(random, first);
     for (int steps = largest > 1 ? random.Range(smallest - 1, largest) : 0; steps > 0; --steps) {
@@ -263,8 +309,8 @@ void WorldGenerator::CreateRessources(Province& province) {
 
 void WorldGenerator::CreateNations(int amountNations) {
   Random& random = world.Random();
-  std::vector<Province*> freeLand = Select(world.Provinces(), IsLand);
-  const int share = Count(freeLand) / amountNations;
+  FreeProvinces freeLand(world.Provinces(), IsLand);
+  const int share = freeLand.Count() / amountNations;
 
   for (int made = 0; made < amountNations && !freeLand.empty(); ++made) {
     Nation& nation = world.CreateNation();
@@ -275,9 +321,9 @@ void WorldGenerator::CreateNations(int amountNations) {
 
     const auto settle = [&](Province& province) {
       GiveProvince(province, nation);
-      RemoveFromSorted(freeLand, province);
+      freeLand.Remove(province);
     };
-    Province& start = *random.Pick(freeLand);
+    Province& start = freeLand.Pick(random);
     settle(start);
     Growth territory(random, start);
     for (int steps = share - 1; steps > 0; --steps) {
