@@ -1,3 +1,5 @@
+#include <clocale>
+#include <locale>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -164,6 +166,41 @@ TEST_F(Savegame, WritesValuesAsPlainText) {
                   "<Metal [^<]*<Oil [^<]*<Material [^<]*<Manpower [^<]*<Civil_structures [^<]*<Industry "));
 }
 
+// Numbers as German writes them: a decimal comma, and a point between the thousands.
+struct GermanNumbers : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+// Switches the library's and the system's language for numbers, where the system has one with a decimal
+// comma, and back again at the end.
+class GermanLocale {
+public:
+  GermanLocale() : previous(std::locale::global(std::locale(std::locale::classic(), new GermanNumbers))) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"}) {
+      if (std::setlocale(LC_ALL, name)) break;
+    }
+  }
+  ~GermanLocale() {
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(previous);
+  }
+  GermanLocale(const GermanLocale&) = delete;
+  GermanLocale& operator=(const GermanLocale&) = delete;
+
+private:
+  std::locale previous;
+};
+
+TEST_F(Savegame, IsTheSameInAnyLanguage) {
+  const std::string saved = game.Save();
+  const GermanLocale german;
+  EXPECT_EQ(game.Save(), saved);
+  game.SaveAndReload();
+  EXPECT_EQ(game.Save(), saved);
+}
+
 TEST_F(Savegame, LoadsAndSavesAgainUnchangedButForOpenOffers) {
   // A fleet's organisation that a division and multiplication by its maximum would change in the last digit.
   game.AddCorps('A', game.At(4)).Divisions[0]->Organisation = 29.213287f;
@@ -176,6 +213,16 @@ TEST_F(Savegame, LoadsAndSavesAgainUnchangedButForOpenOffers) {
   EXPECT_EQ(game['B'].ResourceOil.Amount, 1234.5678f);
   EXPECT_TRUE(game.At(3).IsBeach());
   game.Play(3);
+}
+
+TEST_F(Savegame, KeepsTheOrganisationOfACorpsAtSeaToTheLastDigit) {
+  // Divided by the sea maximum and multiplied again, this one would come back a little smaller.
+  constexpr float Organisation = 6.9715414f;
+  game.AddCorps('B', game.At(4)).Divisions[0]->Organisation = Organisation;
+  const std::string saved = game.Save();
+  game.SaveAndReload();
+  EXPECT_EQ(game->CorpsList().back()->Divisions[0]->Organisation, Organisation);
+  EXPECT_EQ(game.Save(), saved);
 }
 
 TEST_F(Savegame, NewIdentitiesAvoidTheLoadedOnes) {

@@ -21,6 +21,7 @@ struct Tutorials : testing::Test {
     game->Player().Tutorials.ShowTutorials();
 
     std::vector<std::string> due;
+    due.reserve(game.Interface.Advices.size());
     for (const HelpAdvice& advice : game.Interface.Advices)
       due.push_back(advice.Tutorial ? advice.ID : advice.Text);
     return due;

@@ -240,7 +240,14 @@ void Corps::ParseDivisions(const XmlElement& element) {
     division->Modernizer.CalculateFinalValues(true);
     AddDivision(std::move(division));
   }
-  if (place->IsWater()) OnEnteringWater(SeaMaxOrganisation);
+  if (!place->IsWater()) return;
+  // A corps at sea was saved with its organisation at sea, of which the share of the sea maximum is the value
+  // itself: working the share out again could only move its last digit.
+  for (const auto& division : Divisions) {
+    const float organisation = std::clamp(division->Organisation, 0.0f, SeaMaxOrganisation);
+    ApplySeaValues(*division, SeaMaxOrganisation);
+    division->Organisation = organisation;
+  }
 }
 
 }  // namespace hexfront

@@ -1,7 +1,9 @@
 #include "world/generation/WorldGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "ai/aims/GlobalAim.h"
@@ -54,12 +56,57 @@ std::vector<Province*> Select(const std::vector<Province*>& provinces, Predicate
   return selected;
 }
 
-// For a list in the world's order, which need not hold the province.
-void RemoveFromSorted(std::vector<Province*>& provinces, const Province& province) {
-  const auto entry = std::partition_point(provinces.begin(), provinces.end(),
-                                          [&](const Province* p) { return p->Index() < province.Index(); });
-  if (entry != provinces.end() && *entry == &province) provinces.erase(entry);
-}
+// The provinces that are still free, in the world's order, of which one is drawn at random and struck off
+// many times over. A tree of counts over the provinces' indexes finds the one at a given place in the list,
+// and strikes one off, without moving the rest.
+class FreeProvinces {
+public:
+  template <typename Predicate>
+  FreeProvinces(const std::vector<Province*>& provinces, Predicate startsFree)
+      : provinces(provinces), isFree(provinces.size()), counts(provinces.size() + 1) {
+    for (const Province* province : provinces) {
+      if (!startsFree(*province)) continue;
+      isFree[province->Index()] = true;
+      ++total;
+      // Each entry of the tree counts a run of indexes that ends at its own.
+      for (std::size_t entry = province->Index() + 1; entry < counts.size(); entry += entry & -entry) {
+        ++counts[entry];
+      }
+    }
+  }
+
+  int Count() const { return total; }
+  bool empty() const { return total == 0; }
+
+  // One draw, as from the plain list.
+  Province& Pick(Random& random) const { return At(random.Range(0, total)); }
+
+  // Once it is no longer free. A province that is not on the list is left alone.
+  void Remove(const Province& province) {
+    const auto index = static_cast<std::size_t>(province.Index());
+    if (!isFree[index]) return;
+    isFree[index] = false;
+    --total;
+    for (std::size_t entry = index + 1; entry < counts.size(); entry += entry & -entry) --counts[entry];
+  }
+
+private:
+  Province& At(int place) const {
+    std::size_t entry = 0;
+    for (std::size_t step = std::bit_floor(counts.size() - 1); step > 0; step /= 2) {
+      if (entry + step < counts.size() && counts[entry + step] <= place) {
+        entry += step;
+        place -= counts[entry];
+      }
+    }
+    return *provinces[entry];
+  }
+
+  const std::vector<Province*>& provinces;
+  std::vector<bool> isFree;
+  std::vector<int> counts;
+  int total = 0;
+};
 
 // From 1 to `sides`.
 int RollDie(Random& random, int sides) {
@@ -103,17 +150,52 @@ void GiveStartStocks(Nation& nation) {
        settings.StartMoneyPerProvince);
 }
 
-// Distances count in whole cells, rounded up, and the first of equally near provinces wins.
-Nation* FindNearestOwner(const std::vector<Province*>& land, Vec2 position, float cellLimit) {
-  Nation* nearest = nullptr;
-  for (const Province* province : land) {
-    if (!province->OwnedBy()) continue;
-    const float cells = std::ceil(Distance(province->Position, position) / CellWidth);
-    if (cells >= cellLimit) continue;
-    cellLimit = cells;
-    nearest = province->OwnedBy();
+// The owner of the nearest owned province, with distances counted in whole cell widths, rounded up; the first
+// of equally near provinces wins, and one that is `cellLimit` or more away does not count. A generated map
+// has one province in each cell, row by row, so the search can widen ring by ring around the island's cell;
+// it ends once no province further out could be as near.
+Nation* FindNearestOwner(const WorldController& world, const Province& island, float cellLimit) {
+  const Cell centre = CellAt(island.Position);
+  const auto provinceAt = [&](int column, int row) { return world.Provinces()[row * world.Width + column]; };
+  // The box around the centre that holds every province within `reach` cell widths, with a cell to spare.
+  const auto columnsWithin = [](int reach) { return reach + 2; };
+  const auto rowsWithin = [](int reach) {
+    return TruncateToInt(CellWidth * static_cast<float>(reach) / RowDistance) + 2;
+  };
+
+  const Province* nearest = nullptr;
+  float nearestCells = 0;
+  const auto consider = [&](int column, int row) {
+    const Province* province = provinceAt(column, row);
+    if (!province->OwnedBy()) return;
+    const float cells = std::ceil(Distance(province->Position, island.Position) / CellWidth);
+    if (cells >= cellLimit) return;
+    if (!nearest || cells < nearestCells || (cells == nearestCells && province->Index() < nearest->Index())) {
+      nearest = province;
+      nearestCells = cells;
+    }
+  };
+
+  for (int reach = 0; static_cast<float>(reach) < cellLimit; ++reach) {
+    const int columns = columnsWithin(reach);
+    const int rows = rowsWithin(reach);
+    const int innerColumns = reach > 0 ? columnsWithin(reach - 1) : -1;
+    const int innerRows = reach > 0 ? rowsWithin(reach - 1) : -1;
+    for (int row = std::max(0, centre.Row - rows); row <= std::min(world.Height - 1, centre.Row + rows);
+         ++row) {
+      const bool crossesInnerBox = std::abs(row - centre.Row) <= innerRows;
+      for (int column = std::max(0, centre.Column - columns);
+           column <= std::min(world.Width - 1, centre.Column + columns); ++column) {
+        if (crossesInnerBox && std::abs(column - centre.Column) <= innerColumns) {
+          column = centre.Column + innerColumns;
+          continue;
+        }
+        consider(column, row);
+      }
+    }
+    if (nearest && nearestCells <= static_cast<float>(reach)) return nearest->OwnedBy();
   }
-  return nearest;
+  return nearest ? nearest->OwnedBy() : nullptr;
 }
 
 }  // namespace
@@ -168,16 +250,16 @@ void WorldGenerator::CreateTerrain(TerrainKind kind, float amount, float minSize
   const int smallest = TruncateToInt(minSize);
   const int largest = TruncateToInt(maxSize);
 
-  auto planes =
-      Select(world.Provinces(), [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
+  FreeProvinces planes(world.Provinces(),
+                       [](const Province& p) { return p.Terrain().Kind == TerrainKind::Plane; });
   const auto isOtherTerrain = [&](const Province& province) { return province.Terrain().Kind != kind; };
   const auto cover = [&](Province& province) {
     province.SetTerrain(kind);
-    RemoveFromSorted(planes, province);
+    planes.Remove(province);
   };
 
   for (int made = 0; made < clusters && !planes.empty(); ++made) {
-    Province& first = *random.Pick(planes);
+    Province& first = planes.Pick(random);
     cover(first);
     Growth cluster(random, first);
     for (int steps = largest > 1 ? random.Range(smallest - 1, largest) : 0; steps > 0; --steps) {
@@ -227,8 +309,8 @@ void WorldGenerator::CreateRessources(Province& province) {
 
 void WorldGenerator::CreateNations(int amountNations) {
   Random& random = world.Random();
-  std::vector<Province*> freeLand = Select(world.Provinces(), IsLand);
-  const int share = Count(freeLand) / amountNations;
+  FreeProvinces freeLand(world.Provinces(), IsLand);
+  const int share = freeLand.Count() / amountNations;
 
   for (int made = 0; made < amountNations && !freeLand.empty(); ++made) {
     Nation& nation = world.CreateNation();
@@ -239,9 +321,9 @@ void WorldGenerator::CreateNations(int amountNations) {
 
     const auto settle = [&](Province& province) {
       GiveProvince(province, nation);
-      RemoveFromSorted(freeLand, province);
+      freeLand.Remove(province);
     };
-    Province& start = *random.Pick(freeLand);
+    Province& start = freeLand.Pick(random);
     settle(start);
     Growth territory(random, start);
     for (int steps = share - 1; steps > 0; --steps) {
@@ -284,13 +366,9 @@ void WorldGenerator::BindMainland() {
 
 // An island more than half the map away from everybody stays without an owner.
 void WorldGenerator::BindIslands() {
-  const std::vector<Province*> land = Select(world.Provinces(), IsLand);
   const float cellLimit = static_cast<float>(world.Width) / 2;
-  for (Province* province : land) {
-    if (province->OwnedBy()) continue;
-    if (Nation* owner = FindNearestOwner(land, province->Position, cellLimit)) {
-      GiveProvince(*province, *owner);
-    }
+  for (Province* province : Select(world.Provinces(), IsFreeLand)) {
+    if (Nation* owner = FindNearestOwner(world, *province, cellLimit)) GiveProvince(*province, *owner);
   }
 }
 
