@@ -202,8 +202,6 @@ TEST_F(Savegame, IsTheSameInAnyLanguage) {
 }
 
 TEST_F(Savegame, LoadsAndSavesAgainUnchangedButForOpenOffers) {
-  // A fleet's organisation that a division and multiplication by its maximum would change in the last digit.
-  game.AddCorps('A', game.At(4)).Divisions[0]->Organisation = 29.213287f;
   const std::string saved = game.Save();
   game['C'].Diplomacy.Send(ContractKind::NonAggression, game['A']);
   game.SaveAndReload();

@@ -22,12 +22,7 @@ namespace {
 constexpr float SeaAttack = 1;
 
 void ApplySeaValues(Division& division, float maxOrg) {
-  // Organisation already measured against a ship's maximum is kept as it is: dividing and multiplying again
-  // would move it by a rounding step each time a savegame is read.
-  division.Organisation =
-      maxOrg == Corps::SeaMaxOrganisation
-          ? std::clamp(division.Organisation, 0.0f, Corps::SeaMaxOrganisation)
-          : std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * Corps::SeaMaxOrganisation;
+  division.Organisation = std::clamp(division.Organisation / maxOrg, 0.0f, 1.0f) * Corps::SeaMaxOrganisation;
   division.MaxOrganisation = Corps::SeaMaxOrganisation;
   division.Defense = division.StaticDefense = 0;
   division.SoftAttack = division.HardAttack = SeaAttack;
