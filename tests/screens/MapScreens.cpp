@@ -12,6 +12,7 @@
 #include "rules/military/MilitaryController.h"
 #include "screens/Screens.h"
 #include "world/HexGrid.h"
+#include "world/Nation.h"
 
 namespace hexfront {
 namespace {
@@ -22,6 +23,7 @@ constexpr float MiddleSize = 4;
 constexpr float FarSize = Camera::LargestSize;
 // How far around a battle an occupied province may lie to be in the same picture.
 constexpr float FrontReach = 1.5f;
+constexpr float MarkerPulseSeconds = 2;
 
 bool IsSeen(TestGame& game, const Province& province) {
   return !game->Map().Parts().Provinces[province].Fogged;
@@ -128,6 +130,40 @@ void Merged(TestGame& game, float size) {
   LookAt(game, FindMerged(game), size);
 }
 
+// Two missiles aimed at the nearest enemy land, and the path of the player's first corps into it.
+void Orders(TestGame& game, float size) {
+  game.PlayMidgame();
+  Nation& played = game.Played();
+  std::vector<Province*> enemyLand;
+  for (const Nation* nation : game.World().Nations()) {
+    if (nation == &played || !played.Diplomacy.HasActive(ContractKind::War, played, *nation)) continue;
+    for (Province* province : game.World().GetControlledProvinces_Internal(*nation))
+      enemyLand.push_back(province);
+  }
+  std::ranges::sort(enemyLand, {}, [&](const Province* province) {
+    return Distance(province->Position, Capital(game).Position);
+  });
+  played.ICBMs = 2;
+  game->RefreshNationPanel();
+  game.Tap("open-missiles");
+  for (std::size_t i = 0; i < std::min<std::size_t>(2, enemyLand.size()); ++i) {
+    game.Tap("aim-missile");
+    game.TapProvince(*enemyLand[i]);
+  }
+
+  Vec2 middle = Capital(game).Position;
+  const std::vector<Corps*> corps = game.World().GetCorpsOf(played);
+  if (!corps.empty() && !enemyLand.empty()) {
+    Province& goal = *enemyLand[std::min<std::size_t>(2, enemyLand.size() - 1)];
+    game.World().Military().GiveOrderMove(*corps.front(), goal);
+    game->Map().CreateWaypoints(*corps.front(), false);
+    middle = Lerp(corps.front()->GetPlace().Position, goal.Position, 0.5f);
+  }
+  LookAt(game, middle, size);
+  // The markers fade out and back in, and are whole again after two seconds.
+  game.App.StepFor(MarkerPulseSeconds);
+}
+
 void Resources(TestGame& game, float size) {
   game.PlayMidgame();
   game->Map().SwitchEcoView(true);
@@ -165,6 +201,7 @@ std::vector<ScreenCase> MapScreens() {
   AddAtEveryZoom<Strike>(screens, "missile-strike", {"end-round"});
   AddAtEveryZoom<Merged>(screens, "merged", {"end-round"});
   AddAtEveryZoom<Resources>(screens, "resources", {"end-round"});
+  AddAtEveryZoom<Orders>(screens, "orders", {"end-round"});
   return screens;
 }
 
