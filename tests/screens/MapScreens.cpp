@@ -11,6 +11,8 @@
 #include "rules/military/Corps.h"
 #include "rules/military/MilitaryController.h"
 #include "screens/Screens.h"
+#include "screens/WaitingDivisions.h"
+#include "support/TestArmies.h"
 #include "world/HexGrid.h"
 #include "world/Nation.h"
 
@@ -164,6 +166,40 @@ void Orders(TestGame& game, float size) {
   game.App.StepFor(MarkerPulseSeconds);
 }
 
+Corps& PlaceCorps(Nation& nation, Province& place) {
+  AddWaitingDivisions(nation, 2);
+  Production& production = nation.Production;
+  Corps& corps = nation.World().Military().PlaceNewCorps(
+      production.TakePlacableDivision(*production.PlacableDivisions.back()), place);
+  nation.World().Military().PlaceNewCorps(
+      production.TakePlacableDivision(*production.PlacableDivisions.back()), place);
+  return corps;
+}
+
+// The player's fleet attacks an enemy's on the sea nearest to the capital.
+void SeaBattle(TestGame& game, float size) {
+  game.PlayMidgame();
+  std::vector<Province*> seas;
+  for (Province* province : game.World().Provinces()) {
+    if (province->IsWater() && std::ranges::any_of(province->Neighbours, &Province::IsWater))
+      seas.push_back(province);
+  }
+  Province& attacked = *Nearest(seas, Capital(game).Position);
+  Province& origin = **std::ranges::find_if(attacked.Neighbours, &Province::IsWater);
+  Nation* enemy = nullptr;
+  for (Nation* nation : game.World().Nations()) {
+    if (nation != &game.Played() &&
+        game.Played().Diplomacy.HasActive(ContractKind::War, game.Played(), *nation))
+      enemy = nation;
+  }
+  const Battle& battle =
+      StartBattle(PlaceCorps(game.Played(), origin), PlaceCorps(enemy ? *enemy : game.Played(), attacked));
+  battle.CreateParticleEmitters();
+  game.World().Map().UpdateCurrentMapmode();
+  LookAt(game, Lerp(origin.Position, attacked.Position, 0.5f), size);
+  game.App.StepFor(FadeSeconds);
+}
+
 void Resources(TestGame& game, float size) {
   game.PlayMidgame();
   game->Map().SwitchEcoView(true);
@@ -202,6 +238,7 @@ std::vector<ScreenCase> MapScreens() {
   AddAtEveryZoom<Merged>(screens, "merged", {"end-round"});
   AddAtEveryZoom<Resources>(screens, "resources", {"end-round"});
   AddAtEveryZoom<Orders>(screens, "orders", {"end-round"});
+  AddAtEveryZoom<SeaBattle>(screens, "sea-battle", {"end-round"});
   return screens;
 }
 
