@@ -26,6 +26,8 @@ constexpr float FarSize = Camera::LargestSize;
 // How far around a battle an occupied province may lie to be in the same picture.
 constexpr float FrontReach = 1.5f;
 constexpr float MarkerPulseSeconds = 2;
+// A field symbol rises and fades for a second and a half.
+constexpr float FieldSymbolSeconds = 0.4f;
 
 bool IsSeen(TestGame& game, const Province& province) {
   return !game->Map().Parts().Provinces[province].Fogged;
@@ -200,6 +202,18 @@ void SeaBattle(TestGame& game, float size) {
   game.App.StepFor(FadeSeconds);
 }
 
+// A corps gives up beside the capital and another falls in it, a moment ago.
+void Fallen(TestGame& game, float size) {
+  game.PlayMidgame();
+  Province& capital = Capital(game);
+  Province& beside =
+      **std::ranges::find_if(capital.Neighbours, [](const Province* p) { return !p->IsWater(); });
+  game.World().Map().CreateFieldSymbol(FieldSymbolKind::Surrender, PlaceCorps(game.Played(), beside));
+  game.World().Map().CreateFieldSymbol(FieldSymbolKind::Death, PlaceCorps(game.Played(), capital));
+  LookAt(game, capital.Position, size);
+  game.App.StepFor(FieldSymbolSeconds);
+}
+
 void Resources(TestGame& game, float size) {
   game.PlayMidgame();
   game->Map().SwitchEcoView(true);
@@ -239,6 +253,7 @@ std::vector<ScreenCase> MapScreens() {
   AddAtEveryZoom<Resources>(screens, "resources", {"end-round"});
   AddAtEveryZoom<Orders>(screens, "orders", {"end-round"});
   AddAtEveryZoom<SeaBattle>(screens, "sea-battle", {"end-round"});
+  AddAtEveryZoom<Fallen>(screens, "fallen", {"end-round"});
   return screens;
 }
 
