@@ -45,6 +45,27 @@ TEST_F(DrawingTest, AMergedProvinceLosesNoBorderToRounding) {
   EXPECT_FALSE(Covers(merged, merged.Position + Vec2{-0.3f, 0.2f}));
 }
 
+TEST_F(DrawingTest, APathAcrossTheEdgeOfAWrappingMapLeavesOnOneSideAndArrivesOnTheOther) {
+  Province& west = game.At(0);
+  Province& east = game.At(13);
+  west.Neighbours.Add(&east);
+  east.Neighbours.Add(&west);
+  game->Pathfinder().InitializeMap(game['A'], true);
+  game.Sign(ContractKind::War, 'A', 'D');
+  Corps& corps = game.AddCorps('A', west);
+  Show();
+  game->Military().GiveOrderMove(corps, east);
+  map->CreateWaypoints(corps, false);
+
+  ASSERT_EQ(Parts().Paths.Paths().size(), 1);
+  const Waypoints::Path& path = Parts().Paths.Paths()[0];
+  ASSERT_EQ(path.Marks.size(), 3);
+  for (const Vec2 mark : {path.Marks[0], path.Marks[1]})
+    EXPECT_LT(mark.x, west.Position.x) << "off the west edge";
+  EXPECT_EQ(path.Marks[2], east.Position);
+  EXPECT_LT(path.ArrowDirection.x, -0.99f);
+}
+
 TEST_F(DrawingTest, DecorationsAreSpreadEvenlyAroundEachCellFromTheTopDown) {
   const TerrainExtras extras{
       .MinRadius = 0.1f, .Radius = 0.1f, .Min = 4, .Max = 4, .EvenPlacement = true, .Sprites = {{}}};

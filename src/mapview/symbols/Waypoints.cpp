@@ -5,6 +5,7 @@
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/military/Corps.h"
 #include "rules/military/Pathfinder.h"
+#include "world/HexGrid.h"
 #include "world/Nation.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
@@ -19,6 +20,20 @@ constexpr float MarkReach = 0.2f;
 // two.
 constexpr float FadeRate = 3;
 constexpr float FadeDuration = 2;
+
+// No two neighbours lie further apart, unless the map wraps them around its edge.
+constexpr float LongestStep = 2 * CellWidth;
+
+// Around the edge of a wrapping map a step is short, though its two ends lie on opposite sides of the map.
+Vec2 StepBetween(Vec2 from, Vec2 to, Vec2 mapSize) {
+  Vec2 step = to - from;
+  if (AreWithin(from, to, LongestStep)) return step;
+  for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
+    if (step.*axis > mapSize.*axis / 2) step.*axis -= mapSize.*axis;
+    if (step.*axis < -mapSize.*axis / 2) step.*axis += mapSize.*axis;
+  }
+  return step;
+}
 
 bool IsAttack(const Corps& corps) {
   const Nation& owner = corps.OwnedBy();
@@ -35,14 +50,18 @@ void Waypoints::Create(const Corps& corps, bool destroyImmediately) {
   const std::vector<Province*> way = world.Pathfinder().GetPath(corps.GetPlace(), *corps.GetMoveTarget());
   if (way.size() < 2) return;
 
+  // A step across the edge leaves the map on one side and ends on the other.
+  const Vec2 mapSize{static_cast<float>(world.Width) * CellWidth,
+                     static_cast<float>(world.Height) * RowDistance};
   Path path{.LinkedCorps = &corps, .Tint = IsAttack(corps) ? colors::Red : Blue};
   for (std::size_t step = 1; step < way.size(); ++step) {
     const Vec2 from = way[step - 1]->Position;
-    const Vec2 to = way[step]->Position;
-    for (int mark = 1; mark <= MarksPerStep; ++mark) {
-      path.Marks.push_back(Lerp(from, to, static_cast<float>(mark) / MarksPerStep));
+    const Vec2 stride = StepBetween(from, way[step]->Position, mapSize);
+    for (int mark = 1; mark < MarksPerStep; ++mark) {
+      path.Marks.push_back(from + stride * (static_cast<float>(mark) / MarksPerStep));
     }
-    path.ArrowDirection = DirectionOf(from, to);
+    path.Marks.push_back(way[step]->Position);
+    path.ArrowDirection = DirectionOf({}, stride);
   }
   paths.push_back(std::move(path));
 }
