@@ -138,6 +138,7 @@ TEST(ContractTemplates, DataThatWouldBreakTheRulesIsRefused) {
   const std::array<std::string, 3> damages[]{{R"( notDeniable="true")", "", "notDeniable"},
                                              {R"( infinite="true")", R"( duration="3")", "must be infinite"},
                                              {R"( singleton="true")", "", "singleton"},
+                                             {R"(duration="10")", R"(infinite="true")", "peace must not"},
                                              {"<war ", R"(<war canBeCancelled="true" )", "cancellable"},
                                              {R"(name="Gift")", R"(name="War")", "has this name"}};
   for (const auto& [sound, damaged, complaint] : damages) {
