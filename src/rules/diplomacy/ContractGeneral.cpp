@@ -114,6 +114,10 @@ void ContractGeneral::HandOverResources(Nation& giver, Nation& taker, float shar
   }
 }
 
+void ContractGeneral::Offer(Nation& sender, ContractGeneral& contract, Nation& receiver) {
+  sender.Diplomacy.Offer(contract, receiver);
+}
+
 void ContractGeneral::SetSender(Nation& sender) {
   Initiator = &sender;
   if (definition.CanBeCancelledBySenderOnly) CanBeCancelledBy = &sender;

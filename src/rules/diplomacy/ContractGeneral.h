@@ -64,6 +64,8 @@ protected:
   WorldController& World() const { return world; }
   // Moves that share of each tradable resource. The national figures are not recomputed.
   static void HandOverResources(Nation& giver, Nation& taker, float share);
+  // Sends a contract that the kind has made itself, as Diplomacy::Send does with a new one.
+  static void Offer(Nation& sender, ContractGeneral& contract, Nation& receiver);
 
 private:
   friend class ContractRegister;

@@ -1,5 +1,8 @@
 #include "rules/diplomacy/ContractWar.h"
 
+#include <optional>
+#include <utility>
+
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWarning.h"
 #include "rules/diplomacy/RelationController.h"
@@ -24,13 +27,6 @@ std::vector<Nation*> AlliesOf(const Nation& nation) {
   return allies;
 }
 
-// Tells whether the war is a new one.
-bool DeclareUnlessAtWar(Nation& declarer, Nation& victim) {
-  if (declarer.Diplomacy.HasPendingOrActive<ContractWar>(declarer, victim)) return false;
-  declarer.Diplomacy.Send(ContractKind::War, victim);
-  return true;
-}
-
 std::vector<ContractWarning*> WarningsAgainst(const Nation& nation) {
   std::vector<ContractWarning*> warnings = nation.Diplomacy.GetActiveContracts<ContractWarning>();
   std::erase_if(warnings, [&](const ContractWarning* warning) { return warning->Initiator == &nation; });
@@ -47,15 +43,58 @@ void LetThirdNationsTakeSides(const Nation& declarer, const Nation& victim) {
 
 }  // namespace
 
-// Each declaration comes back here, until every pair of the two sides has its war.
+// A war whose allies are still being drawn in: first the victim's, by the declarer, then the declarer's,
+// each against the victim.
+struct ContractWar::Declaration {
+  Nation* Declarer;
+  Nation* Victim;
+  std::vector<Nation*> TheirAllies;
+  std::size_t NextOfTheirs = 0;
+  std::optional<std::vector<Nation*>> OurAllies;
+  std::size_t NextOfOurs = 0;
+  // The player's nation has just joined the war of its ally, and hears of it once that war's own allies are
+  // in.
+  bool TellThePlayer = false;
+};
+
+// Every war sent draws in the allies of both sides, and the wars of those draw in more, depth first, until
+// each pair of the two sides has its war. Two great alliances would need tens of thousands of nested calls
+// for that, so the declarations wait on a list of their own.
 void ContractWar::OnSend(Nation& receiver) {
-  for (Nation* theirAlly : AlliesOf(receiver)) DeclareUnlessAtWar(*Initiator, *theirAlly);
-  for (Nation* ourAlly : AlliesOf(*Initiator)) {
-    if (DeclareUnlessAtWar(*ourAlly, receiver) && ourAlly->IsPlayers()) {
+  Declaration declaration{.Declarer = Initiator, .Victim = &receiver, .TheirAllies = AlliesOf(receiver)};
+  if (cascade) return cascade->push_back(std::move(declaration));
+
+  std::vector<Declaration> pending;
+  pending.push_back(std::move(declaration));
+  while (!pending.empty()) {
+    const std::size_t at = pending.size() - 1;
+    Declaration& current = pending[at];
+    if (std::exchange(current.TellThePlayer, false)) {
       World().CreateInfoMessage("Our whole alliance is now in a war against the nation shown above.",
-                                /*hideIfPlayerIsRelated=*/false, /*showAsNewsItem=*/false, {&receiver});
+                                /*hideIfPlayerIsRelated=*/false, /*showAsNewsItem=*/false, {current.Victim});
     }
+    if (current.NextOfTheirs < current.TheirAllies.size()) {
+      DeclareUnlessAtWar(*current.Declarer, *current.TheirAllies[current.NextOfTheirs++], pending);
+      continue;
+    }
+    if (!current.OurAllies) current.OurAllies = AlliesOf(*current.Declarer);
+    if (current.NextOfOurs < current.OurAllies->size()) {
+      Nation& ally = *(*current.OurAllies)[current.NextOfOurs++];
+      if (DeclareUnlessAtWar(ally, *current.Victim, pending) && ally.IsPlayers())
+        pending[at].TellThePlayer = true;
+      continue;
+    }
+    pending.pop_back();
   }
+}
+
+bool ContractWar::DeclareUnlessAtWar(Nation& declarer, Nation& victim, std::vector<Declaration>& pending) {
+  if (declarer.Diplomacy.HasPendingOrActive<ContractWar>(declarer, victim)) return false;
+  auto& war = static_cast<ContractWar&>(Create(World(), Tag));
+  war.cascade = &pending;
+  Offer(declarer, war, victim);
+  war.cascade = nullptr;
+  return true;
 }
 
 void ContractWar::OnAccept(Nation& acceptor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "rules/diplomacy/ContractGeneral.h"
 
 namespace hexfront {
@@ -13,8 +15,15 @@ public:
   explicit ContractWar(WorldController& world) : ContractGeneral(world, Tag) {}
 
 private:
+  struct Declaration;
+
   void OnSend(Nation& receiver) override;
   void OnAccept(Nation& acceptor) override;
+  // Tells whether the war is a new one.
+  bool DeclareUnlessAtWar(Nation& declarer, Nation& victim, std::vector<Declaration>& pending);
+
+  // While a cascade sends this war: the list on which its own declaration is to wait.
+  std::vector<Declaration>* cascade = nullptr;
 };
 
 }  // namespace hexfront

@@ -129,7 +129,7 @@ void Diplomacy::ClearRivalsOf(const ContractGeneral& singleton) {
   const auto answered = std::ranges::find_if(incomingMessages, [&](const Message& message) {
     return message->IsRequest() && message->AlreadyProcessed && message->RelatedContract == &singleton;
   });
-  Diplomacy& partner = (*answered)->Sender->Diplomacy;
+  Diplomacy* partner = answered == incomingMessages.end() ? nullptr : &(*answered)->Sender->Diplomacy;
   const auto isOfItsKind = [&](const DiplomaticMessage& request) {
     return request.Template->Kind == singleton.Kind();
   };
@@ -139,8 +139,9 @@ void Diplomacy::ClearRivalsOf(const ContractGeneral& singleton) {
 
   RefuseRivalsOf(singleton);
   for (const Message& request : OpenRequests(outgoingMessages, isOfItsKind)) UndoSend(request);
-  for (const Message& offer : OpenRequests(partner.outgoingMessages, isRivalOffer)) partner.UndoSend(offer);
-  partner.RefuseRivalsOf(singleton);
+  if (!partner) return;
+  for (const Message& offer : OpenRequests(partner->outgoingMessages, isRivalOffer)) partner->UndoSend(offer);
+  partner->RefuseRivalsOf(singleton);
 }
 
 void Diplomacy::RefuseRivalsOf(const ContractGeneral& singleton) {

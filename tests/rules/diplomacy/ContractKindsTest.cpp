@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include "rules/diplomacy/ContractAlliance.h"
 #include "support/DiplomacyWorld.h"
@@ -100,6 +101,38 @@ TEST(ContractWar, ACascadeGivesEachPairOfTwoAlliancesOneWarThatOutlastsSavingAnd
   EXPECT_TRUE(game.Share(Alliance, 'E', 'C'));
 }
 
+// The cascade must not need a call for each pair of the two sides: on this stack a nested call for each of
+// the 1,600 wars would run out.
+TEST(ContractWar, ACascadeBetweenGreatAlliancesNeedsLittleStack) {
+  constexpr int Members = 40;
+  DiplomacyWorld game({"AB"});
+  for (const char founder : {'A', 'B'}) {
+    std::vector<Nation*> members{&game[founder]};
+    for (int i = 1; i < Members; ++i) members.push_back(&game->CreateNation(fmt::format("{}{}", founder, i)));
+    const auto offer = members[0]->Diplomacy.Send(Alliance, *members[1]);
+    members[1]->Diplomacy.Accept(*offer);
+    auto& alliance = static_cast<ContractAlliance&>(*offer->RelatedContract);
+    for (int i = 2; i < Members; ++i)
+      members[i]->Diplomacy.Accept(*members[0]->Diplomacy.Invite(alliance, *members[i]));
+  }
+
+  pthread_attr_t smallStack;
+  pthread_attr_init(&smallStack);
+  pthread_attr_setstacksize(&smallStack, 256 * 1024);
+  pthread_t thread;
+  const auto declare = [](void* world) -> void* {
+    static_cast<DiplomacyWorld*>(world)->Send(War, 'A', 'B');
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &smallStack, declare, &game), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&smallStack);
+
+  EXPECT_EQ(std::ranges::count_if(game->GetAllContracts(),
+                                  [](const auto& contract) { return contract->Kind() == War; }),
+            Members * Members);
+}
+
 TEST(ContractAlliance, LeavingSendsTheTroopsOfBothSidesHome) {
   DiplomacyWorld game({"AAABBBCD"});
   auto& alliance = static_cast<ContractAlliance&>(game.Sign(Alliance, 'A', 'B'));
@@ -138,6 +171,7 @@ TEST(ContractTemplates, DataThatWouldBreakTheRulesIsRefused) {
   const std::array<std::string, 3> damages[]{{R"( notDeniable="true")", "", "notDeniable"},
                                              {R"( infinite="true")", R"( duration="3")", "must be infinite"},
                                              {R"( singleton="true")", "", "singleton"},
+                                             {R"(duration="10")", R"(infinite="true")", "peace must not"},
                                              {"<war ", R"(<war canBeCancelled="true" )", "cancellable"},
                                              {R"(name="Gift")", R"(name="War")", "has this name"}};
   for (const auto& [sound, damaged, complaint] : damages) {

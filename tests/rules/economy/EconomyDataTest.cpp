@@ -17,6 +17,7 @@ TEST(EconomyData, WhatTheRulesCannotWorkWithIsRefused) {
       {"technologies.xml", R"(startLevel="1")", "", "start at level 1"},
       {"technologies.xml", R"(kind="Oil")", R"($& startLevel="1")", "every other at 0"},
       {"technologies.xml", R"((kind="Vehicles"[^>]*maxLevel=")\d+)", "$0199", "more levels"},
+      {"technologies.xml", R"((kind="Infantry"[^>]*maxLevel=")\d+)", "$011", "from 2 to"},
       {"technologies.xml", R"((kind="Defensive"[^>]*bonus=")[\d.]+)", "$011", "invulnerable"},
       {"technologies.xml", R"(rounds="\d+")", R"(rounds="0")", "rounds"},
       {"technologies.xml", R"(kind="Oil")", R"(kind="Metal")", "a second technology"},

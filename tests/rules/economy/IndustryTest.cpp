@@ -58,6 +58,20 @@ TEST(Industry, SupplyRatiosFollowPointsAndStocks) {
   }
 }
 
+TEST(Industry, AGrowingTotalKeepsTheCivilAndSupplyPointsAndFeedsProduction) {
+  TestWorld game({"AB"}, EconomyData());
+  Nation& nation = game['A'];
+  DoubleIndustry(nation);
+  SetSliders(nation, 0.5f, 0.2f);
+  game.At(0).GetResource(ResourceKind::Industry).Amount = 15;
+
+  nation.Industry.BalanceIPAfterIncrease();
+  EXPECT_EQ(nation.ResourceIndustry.Amount, 20);
+  EXPECT_FLOAT_EQ(nation.Industry.SliderCivilEco, 0.25f);
+  EXPECT_FLOAT_EQ(nation.Industry.SliderSupplies, 0.1f);
+  EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, 0.65f);
+}
+
 TEST(Industry, EstimatesCountOnStocksExceptForTheOilRatio) {
   TestWorld game({"AB"}, EconomyData());
   Industry& industry = game['A'].Industry;

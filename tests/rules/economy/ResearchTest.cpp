@@ -85,7 +85,9 @@ TEST(Research, ANewLevelReachesEveryDivisionOfItsArmButThoseInTheQueue) {
   production.BuildDivision(pattern);
   production.PlacableDivisions.push_back(pattern.Clone());
   const Division& onLand = *game.AddCorps('A', game.At(0)).Divisions[0];
-  const Division& atSea = *game.AddCorps('A', game.At(1)).Divisions[0];
+  Division& atSea = *game.AddCorps('A', game.At(1)).Divisions[0];
+  Division& tankAtSea = *game.AddCorps('A', game.At(1), 1, "Tank").Divisions[0];
+  atSea.Organisation = tankAtSea.Organisation = 20;
   EXPECT_EQ(nation.Research.GetTech(TechKind::Infantry).GetDescription(),
             "New division(s) available:\nOld guard");
   EXPECT_TRUE(production.FindBuildableDivision("Old guard")->Locked);
@@ -100,6 +102,7 @@ TEST(Research, ANewLevelReachesEveryDivisionOfItsArmButThoseInTheQueue) {
   EXPECT_EQ(onLand.SoftAttack, 20);
   EXPECT_EQ(atSea.Modernizer.CurrentLevel, 2);
   EXPECT_EQ(atSea.SoftAttack, 1);
+  EXPECT_EQ(atSea.Organisation, 20);
 
   ResearchOneLevel(nation, TechKind::MilitaryEdTraining);
   EXPECT_FLOAT_EQ(onLand.MaxOrganisation, 55);
@@ -109,6 +112,8 @@ TEST(Research, ANewLevelReachesEveryDivisionOfItsArmButThoseInTheQueue) {
   ResearchOneLevel(nation, TechKind::Vehicles);
   EXPECT_FALSE(production.FindBuildableDivision("Tank")->Locked);
   EXPECT_EQ(onLand.Modernizer.CurrentLevel, 2);
+  EXPECT_EQ(tankAtSea.Organisation, 20) << "the share of organisation stays as it was at sea";
+  EXPECT_EQ(tankAtSea.MaxOrganisation, 50);
 }
 
 }  // namespace
