@@ -79,6 +79,19 @@ TEST(NewGame, TheSlidersSetTheWorldAndANewWorldForgetsThePick) {
   EXPECT_TRUE(game.IsShown("main-menu"));
 }
 
+// The random player of the soak aims at a province of the world that the coming frame replaces: the tap has
+// to land on the new map without reading the old one.
+TEST(NewGame, ATapAimedAtAWorldThatIsBeingReplacedLandsOnTheNewOne) {
+  TestGame game;
+  game.Tap("new-game");
+  game.Tap("generate");
+  game.App.Step();
+  const Province& aimedAt = *game.World().Provinces().front();
+  game.Tap("generate");
+  game.TapProvince(aimedAt);
+  EXPECT_TRUE(game.IsShown("generate"));
+}
+
 TEST(NewGame, AScenarioThatCannotBeImportedIsReportedAndTheLastOneStays) {
   TestGame game;
   game.Data.Folder = game.Folder.Path();
