@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/Vec2.h"
@@ -44,8 +45,8 @@ private:
 
   PriorityNodeQueue openList;
   // The cost that a new way to each node must beat. No way can for a closed or impassable node, so that one
-  // comparison settles an edge.
-  std::vector<float> costs;
+  // comparison settles an edge. These are the node map's start costs, which each search puts back as it ends.
+  std::span<float> costs;
   std::vector<int> predecessors;
   // The nodes whose costs the running search has changed.
   std::vector<int> reached;
