@@ -1,6 +1,5 @@
 #include "rules/military/Pathfinder.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -24,7 +23,7 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   knownPaths.clear();
 }
 
-std::vector<Province*> Pathfinder::GetPath(const Province& from, const Province& to) {
+const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {
   const auto [known, isNew] = knownPaths.try_emplace({from.Index(), to.Index()});
   if (isNew && nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
   return known->second;
@@ -78,13 +77,12 @@ void Pathfinder::ExpandNode(int node, Vec2 toPos) {
   }
 }
 
+// The way is measured first, so that it fills a list of the right length from the back.
 std::vector<Province*> Pathfinder::TraceBack(int start, int goal) const {
-  std::vector<Province*> path{world.Provinces()[goal]};
-  for (int node = goal; node != start;) {
-    node = predecessors[node];
-    path.push_back(world.Provinces()[node]);
-  }
-  std::ranges::reverse(path);
+  std::size_t length = 1;
+  for (int node = goal; node != start; node = predecessors[node]) ++length;
+  std::vector<Province*> path(length);
+  for (int node = goal; length > 0; node = predecessors[node]) path[--length] = world.Provinces()[node];
   return path;
 }
 

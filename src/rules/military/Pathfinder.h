@@ -26,8 +26,9 @@ public:
   void InitializeMap(const Nation& nation, bool fullReset = false);
   const Nation* Perspective() const { return perspective; }
 
-  // Both ends are included; empty when there is no way. It sees the map as of the latest InitializeMap.
-  std::vector<Province*> GetPath(const Province& from, const Province& to);
+  // Both ends are included; empty when there is no way. It sees the map as of the latest InitializeMap, and
+  // the answer is kept until the next.
+  const std::vector<Province*>& GetPath(const Province& from, const Province& to);
 
   // Whether what it keeps from one view to the next agrees with the map.
   bool CachesAreSound() const;
