@@ -20,6 +20,7 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   nodeMap->UpdateMap(nation);
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
+  reached.resize(costs.size());
   knownPaths.clear();
 }
 
@@ -45,8 +46,8 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
     if (!found) ExpandNode(node, toPos);
   }
 
-  for (const int node : reached) costs[node] = NodeMap::Unreached;
-  reached.clear();
+  for (const int node : std::span(reached).first(std::exchange(reachedCount, 0)))
+    costs[node] = NodeMap::Unreached;
   costs[start] = costOfStart;
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }
@@ -69,7 +70,7 @@ void Pathfinder::ExpandNode(int node, Vec2 toPos) {
     const auto [neighbour, length] = edges[number];
     predecessors[neighbour] = node;
     if (std::exchange(costs[neighbour], walked + length) == NodeMap::Unreached) {
-      reached.push_back(neighbour);
+      reached[reachedCount++] = neighbour;
       openList.Push(neighbour, estimates[number]);
     } else {
       openList.Lower(neighbour, estimates[number]);

@@ -49,8 +49,10 @@ private:
   // comparison settles an edge. These are the node map's start costs, which each search puts back as it ends.
   std::span<float> costs;
   std::vector<int> predecessors;
-  // The nodes whose costs the running search has changed.
+  // The nodes whose costs the running search has changed are the first `reachedCount`. A node is reached
+  // once at most, so the list is as long as the map and never grows in the middle of a search.
   std::vector<int> reached;
+  std::size_t reachedCount = 0;
 };
 
 }  // namespace hexfront
