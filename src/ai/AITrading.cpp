@@ -90,10 +90,10 @@ MarketOffer* AITrading::FindOwnOffer(ResourceKind kind) const {
 // Half of the offers that suit are tried, in random order.
 void AITrading::Buy() {
   if (toSell.empty() || GetToBuy().empty()) return;
-  std::vector<MarketOffer*> candidates = World().Market().GetFilteredExcept(nation, nation);
-  std::erase_if(candidates, [&](const MarketOffer* offer) {
-    return !WantsToBuy(offer->Offering) || !Contains(toSell, offer->WannaHave);
-  });
+  std::vector<MarketOffer*> candidates =
+      World().Market().GetFilteredExcept(nation, nation, [&](const MarketOffer& offer) {
+        return WantsToBuy(offer.Offering) && Contains(toSell, offer.WannaHave);
+      });
   for (int tries = 0; tries < Count(candidates); ++tries) {
     const auto pick = candidates.begin() + World().Random().Range(0, Count(candidates));
     TryToBuy(**pick);

@@ -30,18 +30,20 @@ void ContractRegister::DestroyInactiveExcept(const std::vector<ContractGeneral*>
   }
 }
 
+// The watch list is weeded where it stands: rebuilding it grew a large list anew in every round. Detaching
+// a contract that is watched already cannot add to the list.
 void ContractRegister::RemoveDestroyed() {
   std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
-  for (ContractGeneral* contract : std::exchange(watched, {})) {
+  std::erase_if(watched, [&](ContractGeneral* contract) {
     if (contract->IsDestroyed()) {
       contract->Detach();
       destroyed.emplace_back(contract->number, contract);
-    } else if (contract->IsActive()) {
-      contract->isWatched = false;
-    } else {
-      watched.push_back(contract);
+      return true;
     }
-  }
+    if (!contract->IsActive()) return false;
+    contract->isWatched = false;
+    return true;
+  });
   if (destroyed.empty()) return;
 
   // With both lists in the same order, the contracts that stay need not be read at all.

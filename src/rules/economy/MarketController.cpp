@@ -75,6 +75,12 @@ OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, cons
   return Search(*this, whoIsSearching, [&](const MarketOffer& offer) { return &offer.Seller != &except; });
 }
 
+OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
+                                              const std::function<bool(const MarketOffer&)>& wanted) const {
+  return Search(*this, whoIsSearching,
+                [&](const MarketOffer& offer) { return &offer.Seller != &except && wanted(offer); });
+}
+
 OfferList MarketController::GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,
                                         const std::vector<ResourceKind>& offeredResources) const {
   return Search(*this, whoIsSearching, [&](const MarketOffer& offer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
   // These three leave out the sellers with which the searching nation has a war or an embargo.
   OfferList GetFiltered(const Nation& whoIsSearching, const Nation& from) const;
   OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except) const;
+  // Only the offers that are wanted, which spares the search most of its checks for war and embargo.
+  OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
+                              const std::function<bool(const MarketOffer&)>& wanted) const;
   OfferList GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,
                         const std::vector<ResourceKind>& offeredResources) const;
 

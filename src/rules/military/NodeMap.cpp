@@ -26,6 +26,7 @@ NodeMap::NodeMap(const WorldController& world) : world(world) {
       links.push_back({neighbour->Index(), Distance(province->Position, neighbour->Position)});
     }
   }
+  startCosts = seaCosts;
   UpdateHolders();
 }
 
@@ -36,7 +37,8 @@ void NodeMap::UpdateMap(const Nation& perspective) {
 
   access.assign(FirstNation + world.CountNationsEver(), 0);
   access[Sea] = Friendly;
-  startCosts = seaCosts;
+  for (const int node : landStarts) startCosts[node] = seaCosts[node];
+  landStarts.clear();
   GrantAccess(perspective, Friendly);
   NoteAllies(perspective);
   const bool hasWar = perspective.Diplomacy.HasPendingOrActive<ContractWar>();
@@ -139,7 +141,7 @@ void NodeMap::GrowRegion(int seed) {
 void NodeMap::GrantAccess(const Nation& holder, Access reason) {
   access[HolderOf(holder)] |= reason;
   for (const Province* province : world.GetControlledProvinces_Internal(holder)) {
-    startCosts[province->Index()] = Unreached;
+    SetStartCost(province->Index(), Unreached);
   }
 }
 
@@ -180,7 +182,7 @@ void NodeMap::NoteTroops(const Nation& perspective, bool hasWar) {
       const std::uint8_t reasons = access[nodes[province->Index()].Holder];
       if (!(reasons & Friendly) || !province->AbandonedBy(perspective)) continue;
       SetObstacle(province->Index(), Abandoned);
-      if (!(reasons & Enemy)) startCosts[province->Index()] = Closed;
+      if (!(reasons & Enemy)) SetStartCost(province->Index(), Closed);
     }
   }
 }
@@ -188,6 +190,11 @@ void NodeMap::NoteTroops(const Nation& perspective, bool hasWar) {
 void NodeMap::SetMark(int node, Mark mark) {
   nodes[node].Marks |= mark;
   markedNodes.push_back(node);
+}
+
+void NodeMap::SetStartCost(int node, float cost) {
+  startCosts[node] = cost;
+  landStarts.push_back(node);
 }
 
 // A blockade does not hinder those who come by sea.

@@ -39,8 +39,9 @@ public:
   // hopeless searches.
   bool MayLeadTo(int from, int to);
 
-  // Unreached for each node that some edge may lead into, and Closed for all others.
-  const std::vector<float>& StartCosts() const { return startCosts; }
+  // Unreached for each node that some edge may lead into, and Closed for all others. A search may work on
+  // them in place, as long as it puts back what it changed before the next call.
+  std::span<float> StartCosts() { return startCosts; }
   // The edges that leave the node, valid until the next call. Links to nodes that cannot be entered at all
   // may be among them: leaving those to the search is what makes this free for nearly every node.
   std::span<const Link> EdgesOf(int from) {
@@ -98,6 +99,7 @@ private:
   void NoteEnemy(const Nation& enemy);
   void NoteTroops(const Nation& perspective, bool hasWar);
   void SetMark(int node, Mark mark);
+  void SetStartCost(int node, float cost);
   void SetObstacle(int node, Mark mark);
 
   const WorldController& world;
@@ -115,6 +117,8 @@ private:
   // These follow the perspective.
   std::vector<std::uint8_t> access;
   std::vector<float> startCosts;
+  // Where the start costs differ from those at sea: the only entries that a new perspective must reset.
+  std::vector<int> landStarts;
   std::vector<int> markedNodes;
 
   std::uint64_t flood = 0;

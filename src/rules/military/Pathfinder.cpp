@@ -1,6 +1,5 @@
 #include "rules/military/Pathfinder.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -21,10 +20,11 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   nodeMap->UpdateMap(nation);
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
+  reached.resize(costs.size());
   knownPaths.clear();
 }
 
-std::vector<Province*> Pathfinder::GetPath(const Province& from, const Province& to) {
+const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {
   const auto [known, isNew] = knownPaths.try_emplace({from.Index(), to.Index()});
   if (isNew && nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
   return known->second;
@@ -46,8 +46,8 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
     if (!found) ExpandNode(node, toPos);
   }
 
-  for (const int node : reached) costs[node] = NodeMap::Unreached;
-  reached.clear();
+  for (const int node : std::span(reached).first(std::exchange(reachedCount, 0)))
+    costs[node] = NodeMap::Unreached;
   costs[start] = costOfStart;
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }
@@ -70,7 +70,7 @@ void Pathfinder::ExpandNode(int node, Vec2 toPos) {
     const auto [neighbour, length] = edges[number];
     predecessors[neighbour] = node;
     if (std::exchange(costs[neighbour], walked + length) == NodeMap::Unreached) {
-      reached.push_back(neighbour);
+      reached[reachedCount++] = neighbour;
       openList.Push(neighbour, estimates[number]);
     } else {
       openList.Lower(neighbour, estimates[number]);
@@ -78,13 +78,12 @@ void Pathfinder::ExpandNode(int node, Vec2 toPos) {
   }
 }
 
+// The way is measured first, so that it fills a list of the right length from the back.
 std::vector<Province*> Pathfinder::TraceBack(int start, int goal) const {
-  std::vector<Province*> path{world.Provinces()[goal]};
-  for (int node = goal; node != start;) {
-    node = predecessors[node];
-    path.push_back(world.Provinces()[node]);
-  }
-  std::ranges::reverse(path);
+  std::size_t length = 1;
+  for (int node = goal; node != start; node = predecessors[node]) ++length;
+  std::vector<Province*> path(length);
+  for (int node = goal; length > 0; node = predecessors[node]) path[--length] = world.Provinces()[node];
   return path;
 }
 

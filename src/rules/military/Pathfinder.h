@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/Vec2.h"
@@ -25,8 +26,9 @@ public:
   void InitializeMap(const Nation& nation, bool fullReset = false);
   const Nation* Perspective() const { return perspective; }
 
-  // Both ends are included; empty when there is no way. It sees the map as of the latest InitializeMap.
-  std::vector<Province*> GetPath(const Province& from, const Province& to);
+  // Both ends are included; empty when there is no way. It sees the map as of the latest InitializeMap, and
+  // the answer is kept until the next.
+  const std::vector<Province*>& GetPath(const Province& from, const Province& to);
 
   // Whether what it keeps from one view to the next agrees with the map.
   bool CachesAreSound() const;
@@ -44,11 +46,13 @@ private:
 
   PriorityNodeQueue openList;
   // The cost that a new way to each node must beat. No way can for a closed or impassable node, so that one
-  // comparison settles an edge.
-  std::vector<float> costs;
+  // comparison settles an edge. These are the node map's start costs, which each search puts back as it ends.
+  std::span<float> costs;
   std::vector<int> predecessors;
-  // The nodes whose costs the running search has changed.
+  // The nodes whose costs the running search has changed are the first `reachedCount`. A node is reached
+  // once at most, so the list is as long as the map and never grows in the middle of a search.
   std::vector<int> reached;
+  std::size_t reachedCount = 0;
 };
 
 }  // namespace hexfront

@@ -64,6 +64,11 @@ TEST(Market, WarAndEmbargoHideOffersButOnlyOnceTheyAreActive) {
   game['A'].Diplomacy.Send(ContractKind::War, game['D']);
 
   EXPECT_THAT(market.GetFilteredExcept(game['A'], game['A']), ElementsAre(offers[3]));
+  const auto soldBy = [&](char seller) {
+    return [&, seller](const MarketOffer& offer) { return &offer.Seller == &game[seller]; };
+  };
+  EXPECT_THAT(market.GetFilteredExcept(game['A'], game['A'], soldBy('D')), ElementsAre(offers[3]));
+  EXPECT_THAT(market.GetFilteredExcept(game['A'], game['A'], soldBy('B')), IsEmpty());
   EXPECT_THAT(market.GetFiltered(game['A'], game['B']), IsEmpty());
   EXPECT_THAT(market.GetFiltered(game['A'], game->Nations(), {ResourceKind::Metal}),
               ElementsAre(offers[0], offers[3]));
