@@ -40,8 +40,6 @@ inline constexpr Color White{1, 1, 1, 1};
 inline constexpr Color Black{0, 0, 0, 1};
 inline constexpr Color Red{1, 0, 0, 1};
 inline constexpr Color Green{0, 1, 0, 1};
-inline constexpr Color Yellow{1, 0.922f, 0.016f, 1};
-inline constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color Transparent{0, 0, 0, 0};
 }  // namespace colors
 

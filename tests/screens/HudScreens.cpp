@@ -29,6 +29,7 @@ void OpenCorps(TestGame& game) {
   for (const int size : {5, 2, 3}) {
     AddWaitingDivisions(game.Played(), size);
     std::vector<Corps*> parts;
+    parts.reserve(size);
     for (int i = 0; i < size; ++i) {
       parts.push_back(&military.PlaceNewCorps(
           production.TakePlacableDivision(*production.PlacableDivisions.back()), Capital(game)));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -220,9 +221,13 @@ void Resources(TestGame& game, float size) {
   LookAt(game, Capital(game).Position, size);
 }
 
-template <void (*Scene)(TestGame&, float), float Size>
+// The zoom is passed as an index, because not every compiler takes a float as a template argument.
+constexpr std::array ZoomSizes{NearSize, MiddleSize, FarSize};
+constexpr std::array ZoomNames{"near", "middle", "far"};
+
+template <void (*Scene)(TestGame&, float), std::size_t Zoom>
 void Open(TestGame& game) {
-  Scene(game, Size);
+  Scene(game, ZoomSizes[Zoom]);
 }
 
 template <void (*Scene)(TestGame&, float)>
@@ -230,11 +235,11 @@ void AddAtEveryZoom(std::vector<ScreenCase>& screens, std::string_view name,
                     std::vector<std::string_view> controls) {
   // The table holds views of the names, so they must stay where they are.
   static std::set<std::string, std::less<>> names;
-  for (const auto& [zoom, open] : {std::pair{"near", &Open<Scene, NearSize>},
-                                   {"middle", &Open<Scene, MiddleSize>},
-                                   {"far", &Open<Scene, FarSize>}}) {
-    const auto& [entry, added] = names.insert(std::string("map-") + std::string(name) + "-" + zoom);
-    screens.push_back({*entry, open, controls});
+  const std::array opens{&Open<Scene, 0>, &Open<Scene, 1>, &Open<Scene, 2>};
+  for (std::size_t zoom = 0; zoom < opens.size(); ++zoom) {
+    const auto& [entry, added] =
+        names.insert(std::string("map-") + std::string(name) + "-" + ZoomNames[zoom]);
+    screens.push_back({*entry, opens[zoom], controls});
   }
 }
 

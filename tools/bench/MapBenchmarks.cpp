@@ -1,11 +1,10 @@
 // The map of a late game, fully zoomed out at 1280 x 720. A step is the game's own work; presenting adds the
 // rasterising.
 
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/LateGame.h"
+#include "common/Stopwatch.h"
 #include "mapview/MapPainter.h"
 #include "mapview/MapParts.h"
 #include "mapview/MapView.h"
@@ -73,12 +72,6 @@ private:
   int dragged = 0;
 };
 
-double SecondsForFrame(ShownMap& shown) {
-  const auto start = std::chrono::steady_clock::now();
-  shown.Frame();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // At most 3 ms.
 void MapDragStep(benchmark::State& state) {
   ShownMap shown(state.range(0) != 0);
@@ -95,7 +88,7 @@ void MapDragWholeFrame(benchmark::State& state) {
   const auto timeFrameOf = [&](const SceneObject& drawn) {
     hexes.SetActive(&drawn == &hexes);
     shown.Map.SetActive(&drawn == &shown.Map);
-    return SecondsForFrame(shown);
+    return SecondsFor([&] { shown.Frame(); });
   };
 
   double mapSeconds = 0;

@@ -1,8 +1,6 @@
 // hexfront-sim plays a game among computer players, without a screen, and prints one line of JSON on how it
 // went and how fast it ran.
 
-#include <chrono>
-
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -11,6 +9,7 @@
 #include "common/FindScenario.h"
 #include "common/History.h"
 #include "common/Percentile.h"
+#include "common/Stopwatch.h"
 #include "world/GameData.h"
 #include "world/Invariants.h"
 #include "world/Player.h"
@@ -32,9 +31,7 @@ enum ExitCode { Success, InvariantBroken, BadInput };
 
 template <typename Work>
 double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return 1000 * SecondsFor(work);
 }
 
 double PeakMegabytes() {

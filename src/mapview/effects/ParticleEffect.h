@@ -20,7 +20,6 @@ public:
   ParticleEffect(const EffectStyle& style, Vec2 position, std::uint64_t seed)
       : style(&style), position(position), seed(seed) {}
 
-  Vec2 Position() const { return position; }
   float Age() const { return age; }
   void Advance(float time) { age += time; }
 

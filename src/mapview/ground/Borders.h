@@ -21,6 +21,7 @@ struct BorderSegment {
 
 // One segment for each edge that the province shares with water or with another owner's land.
 std::vector<BorderSegment> GetBorderPositions(const Province& province);
+// One segment for each outer edge of the province's cells, to mark it as selected.
 std::vector<BorderSegment> GetOutline(const Province& province);
 
 }  // namespace hexfront

@@ -25,6 +25,7 @@ constexpr Vec2 HalfDiagonal = Vec2{1, -1} * (0.075f / std::numbers::sqrt2_v<floa
 // The first corps of the most frequent kind leads, unless one of the player's has led on the way there.
 const Corps& FindMainCorps(const std::vector<const Corps*>& corpsHere) {
   std::vector<const DivisionTemplate*> kinds;
+  kinds.reserve(corpsHere.size());
   for (const Corps* corps : corpsHere) kinds.push_back(&corps->GetMostOftenDivision()->Template());
 
   const Corps* leader = corpsHere.front();

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 Upright{0, -1};
 
 std::uint8_t ToByte(float share) {
-  return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ public:
 
   // These need the attribute "text" or "icon" in the layout, even if it is empty.
   void SetText(std::string_view text) { Caption().SetText(text); }
-  const std::string& Text() const { return Caption().Text(); }
   void SetIcon(std::string_view picture);
 
   // A button that is not interactable is dimmed and ignores taps.

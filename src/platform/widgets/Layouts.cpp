@@ -1,5 +1,7 @@
 #include "platform/widgets/Layouts.h"
 
+#include <ranges>
+
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -126,9 +128,9 @@ void Layouts::ApplyStyles(Blueprint& element) const {
   for (const Attribute& attribute : element.Attributes) {
     if (attribute.Name != "style") continue;
     const std::vector<std::string_view> names = Split(attribute.Value, ' ');
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-      const auto* style = theme.FindStyle(*name);
-      if (!style) throw Error("{}: <{}>: the style \"{}\" is unknown", attribute.Place, element.Kind, *name);
+    for (const std::string_view name : std::views::reverse(names)) {
+      const auto* style = theme.FindStyle(name);
+      if (!style) throw Error("{}: <{}>: the style \"{}\" is unknown", attribute.Place, element.Kind, name);
       styled.insert(styled.end(), style->begin(), style->end());
     }
   }

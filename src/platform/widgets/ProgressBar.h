@@ -13,7 +13,6 @@ public:
 
   // From 0 to 1; anything else counts as the nearer end.
   void SetValue(float share) { value = share > 0 ? std::min(share, 1.0f) : 0; }
-  float Value() const { return value; }
 
 protected:
   void PaintContent(Painter& painter) override;

@@ -1,5 +1,7 @@
 #include "platform/widgets/Widget.h"
 
+#include <ranges>
+
 #include "base/Error.h"
 #include "platform/render/Painter.h"
 #include "platform/widgets/Attributes.h"
@@ -130,9 +132,9 @@ void Widget::PaintContent(Painter& painter) {
 Widget* Widget::HitTest(Vec2 point) {
   const bool inside = Bounds().Contains(point);
   if (inside || !ClipsContent()) {
-    for (auto child = Children().rbegin(); child != Children().rend(); ++child) {
-      if (!AsWidget(*child).IsShown()) continue;
-      if (Widget* hit = AsWidget(*child).HitTest(point)) return hit;
+    for (const auto& child : std::views::reverse(Children())) {
+      if (!AsWidget(child).IsShown()) continue;
+      if (Widget* hit = AsWidget(child).HitTest(point)) return hit;
     }
   }
   const bool solid = IsControl() || plate.Fill.a > 0;

@@ -24,7 +24,6 @@ public:
   Panel_Nation_Code& NationPanel() const { return nationPanel; }
   Panel_ICBMs& ICBMs() const { return icbms; }
   Panel_Sidemenu_Code& Sidemenu() const { return sidemenu; }
-  Panel_Mapmode_Code& MapmodePanel() const { return mapmodePanel; }
   Panel_Controlmenu& Controlmenu() const { return controlmenu; }
   Panel_Requests& Requests() const { return requests; }
   Panel_News& News() const { return news; }

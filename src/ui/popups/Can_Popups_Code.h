@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,8 @@ public:
   // The topmost open popup of that kind.
   template <typename T>
   T* Find() const {
-    for (auto popup = activePopups.rbegin(); popup != activePopups.rend(); ++popup) {
-      if (auto* found = dynamic_cast<T*>(*popup)) return found;
+    for (PopupGeneral* popup : std::views::reverse(activePopups)) {
+      if (auto* found = dynamic_cast<T*>(popup)) return found;
     }
     return nullptr;
   }

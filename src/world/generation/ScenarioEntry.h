@@ -24,6 +24,7 @@ struct ScenarioEntry {
   std::string CompressMapFile;
   bool WorldEffect = false;
   std::optional<XmlElement> NationsXML;
+  // Keeps the file that NationsXML points into.
   std::shared_ptr<const XmlDocument> Document;
 };
 

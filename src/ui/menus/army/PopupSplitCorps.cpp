@@ -62,6 +62,7 @@ void PopupSplitCorps::Btn_Split_Click() {
   game.Map().RemoveWaypoints(*corps, /*destroyImmediately=*/false);
 
   std::vector<Division*> leaving;
+  leaving.reserve(listNewCorps.Entries.size());
   for (const DivisionListEntry& entry : listNewCorps.Entries) leaving.push_back(entry.LinkedDivision);
   game.World().Military().SplitCorps(leaving);
   game.Hud().Sidemenu().CorpsTab().UpdateData();

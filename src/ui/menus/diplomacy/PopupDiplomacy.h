@@ -22,7 +22,6 @@ public:
   void Show(Nation* preselected);
   // Brings the menu up to date, if it is open, after an offer has been sent.
   static void ShowAgain(Game& game);
-  Nation* GetSelectedNation() const { return selectedNation; }
 
 private:
   void UpdateNationList();

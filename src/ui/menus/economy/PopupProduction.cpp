@@ -110,6 +110,7 @@ void PopupProduction::BuildUpTo(int count) {
 
 void PopupProduction::UpdateBuildOptions() {
   std::vector<BuildableEntry> options;
+  options.reserve(nation->Production.BuildableDivisions.size() + 1);
   for (const auto& division : nation->Production.BuildableDivisions) options.push_back({division.get()});
   options.push_back({&nation->Production.TemplateICBM});
   const auto locked =
@@ -129,6 +130,7 @@ void PopupProduction::UpdateCurrentlyBuilding() {
   ShowQueueNeeds();
 
   std::vector<BuildableEntry> entries;
+  entries.reserve(queue.size());
   for (const auto& item : queue) entries.push_back({.LinkedBuildable = item.get(), .Queued = true});
   ShowEntries(buildingList, std::move(entries));
 }

@@ -67,6 +67,7 @@ std::vector<Nation*> PopupMarket::GetChosenSellers() const {
 
 void PopupMarket::CreateEntries(const std::vector<MarketOffer*>& offers) {
   std::vector<MarketEntry> entries;
+  entries.reserve(offers.size());
   for (MarketOffer* offer : offers) entries.emplace_back(game, *offer);
   const float largestUnits = offers.empty() ? 0 : offers.front()->MaxUnits;
   grid.Show(Count(offers), [entries = std::move(entries), largestUnits](Widget& row, int index) {
