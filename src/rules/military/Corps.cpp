@@ -156,8 +156,6 @@ void Corps::CrossTo(Province& province) {
 }
 
 void Corps::PutBack() {
-  // A corps that was here when the round began has no step to undo, and keeps its path.
-  if (OldPlace == place) return;
   CrossTo(*OldPlace);
   MarkPathAsDirty();
   World().Map().CorpsPlaced(*this);

@@ -64,7 +64,8 @@ public:
   Province* GetProvinceForRetreat() const;
   // Deletes the corps when it has nowhere to go.
   void Retreat();
-  // Undoes this round's step. The move order stays.
+  // Undoes this round's step, and has the path worked out again from there. The move order stays. A corps
+  // that has not moved this round stays where it is, and still loses its path.
   void PutBack();
 
   // Each keeps the divisions' share of organisation.

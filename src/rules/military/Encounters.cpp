@@ -24,9 +24,10 @@ bool AreHostile(const Nation& one, const Nation& other) {
   return &one != &other && one.Diplomacy.HasPendingOrActive<ContractWar>(one, other);
 }
 
-void PutBackAllOf(const Nation& nation, const Province& province) {
-  for (Corps* corps : std::vector(province.GetCorps())) {
-    if (&corps->OwnedBy() == &nation) corps->PutBack();
+// Ships that were here when the round began have no step to undo, and keep their path.
+void TurnBackNewcomersOf(const Nation& nation, const Province& water) {
+  for (Corps* corps : std::vector(water.GetCorps())) {
+    if (&corps->OwnedBy() == &nation && corps->OldPlace != &water) corps->PutBack();
   }
 }
 
@@ -164,7 +165,7 @@ void CheckProvinceForSeaBlockade(Province& water) {
   const std::vector<Nation*> nations = water.GetNationsOnIt();
   const Nation& holder = *water.World().Random().Pick(nations);
   for (const Nation* nation : nations) {
-    if (AreHostile(*nation, holder)) PutBackAllOf(*nation, water);
+    if (AreHostile(*nation, holder)) TurnBackNewcomersOf(*nation, water);
   }
 }
 

@@ -182,6 +182,18 @@ TEST_F(Meeting, AnAttackerPutBackMeetsThoseWhoFollowedIt) {
   EXPECT_EQ(&follower.GetPlace(), &game.At(2, 0));
 }
 
+TEST_F(Meeting, TheAttackersWhoWereThereAlreadyStayButLoseTheirPath) {
+  game.Sign(ContractKind::War, 'A', 'B');
+  game.AddCorps('B', field);
+  Corps& already = game.AddCorps('A', field);
+  Corps& newcomer = Arrive('A', west, field);
+  ASSERT_FALSE(already.WorldIsDirty());
+  OpenBattles();
+  EXPECT_EQ(&newcomer.GetPlace(), &west);
+  EXPECT_EQ(&already.GetPlace(), &field);
+  EXPECT_TRUE(already.WorldIsDirty() && newcomer.WorldIsDirty());
+}
+
 TEST_F(Meeting, SurrenderedHoldersAndBystandersWithNowhereToGoAreDestroyed) {
   game.Sign(ContractKind::War, 'A', 'B');
   game.Sign(ContractKind::War, 'C', 'B');
