@@ -17,8 +17,6 @@ namespace {
 
 // The part of a stock that a computer player counts on for supplies.
 constexpr float UsableStockShare = 0.5f;
-// Rebalancing may leave a share a little outside 0 to 1, so a savegame is given some room.
-constexpr float SliderTolerance = 1;
 
 // How much of what some industry points need of a resource the nation can pay.
 struct Coverage {
@@ -222,9 +220,11 @@ void Industry::GetXMLElement(XmlBuilder parent) const {
 }
 
 void Industry::ParseFromXML(const XmlElement& element) {
-  SliderCivilEco = element.Float("sliderCivEco", 0, 1 + SliderTolerance);
-  SliderSupplies = element.Float("sliderSupplies", 0, 1 + SliderTolerance);
-  SliderProduction = element.Float("sliderProduction", -SliderTolerance, 1 + SliderTolerance);
+  // The player's civil and supply points are kept when the total shrinks, so their shares can grow far
+  // beyond 1, and production's fall as far below 0.
+  SliderCivilEco = element.Float("sliderCivEco", 0);
+  SliderSupplies = element.Float("sliderSupplies", 0);
+  SliderProduction = element.Float("sliderProduction");
   realSuppliesRatio = element.Float("realSuppliesRatio", 0);
   realSuppliesOilRatio = element.Float("realSuppliesOilRatio", 0);
   civEcoPaidResourcesRatio = element.Float("realCivEcoPaidResRatio", 0, 1);

@@ -72,6 +72,23 @@ TEST(Industry, AGrowingTotalKeepsTheCivilAndSupplyPointsAndFeedsProduction) {
   EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, 0.65f);
 }
 
+// A player who loses factories keeps the civil and supply points, which then take more than the whole.
+TEST(Industry, SharesBeyondTheWholeAfterAFallingTotalSurviveASavegame) {
+  TestWorld game({"AB"}, EconomyData());
+  Nation& nation = game.PlayAs('A');
+  game.At(0).GetResource(ResourceKind::Industry).Amount = 25;
+  nation.UpdateNationalResources();
+  SetSliders(nation, 0.5f, 0.2f);
+  game.At(0).GetResource(ResourceKind::Industry).Amount = 0;
+
+  nation.Industry.BalanceIPAfterIncrease();
+  game.SaveAndReload();
+  const Industry& industry = game['A'].Industry;
+  EXPECT_FLOAT_EQ(industry.SliderCivilEco, 3);
+  EXPECT_FLOAT_EQ(industry.SliderSupplies, 1.2f);
+  EXPECT_FLOAT_EQ(industry.SliderProduction, -3.2f);
+}
+
 TEST(Industry, EstimatesCountOnStocksExceptForTheOilRatio) {
   TestWorld game({"AB"}, EconomyData());
   Industry& industry = game['A'].Industry;
