@@ -120,12 +120,21 @@ void Industry::PaySupplies() {
   nation.ReduceResource(ResourceKind::Oil, GetOilSuppliesIP() * settings.CostsSuppliesOilPerIP);
 }
 
+// Production takes a loss as well as a gain. A loss larger than its points cuts the civil economy and the
+// supplies by the same share, since no use can have more points than there are.
 void Industry::BalanceIPAfterIncrease() {
   const float civilEcoIP = GetCivilEcoIP();
   const float suppliesIP = GetSuppliesIP();
   nation.UpdateNationalResources();
-  SliderCivilEco = civilEcoIP / GetTotalIP();
-  SliderSupplies = suppliesIP / GetTotalIP();
+  const float total = GetTotalIP();
+  if (civilEcoIP + suppliesIP > total) {
+    SliderCivilEco = civilEcoIP / (civilEcoIP + suppliesIP);
+    SliderSupplies = 1 - SliderCivilEco;
+    SliderProduction = 0;
+    return;
+  }
+  SliderCivilEco = civilEcoIP / total;
+  SliderSupplies = suppliesIP / total;
   SliderProduction = 1 - SliderCivilEco - SliderSupplies;
 }
 
@@ -220,8 +229,8 @@ void Industry::GetXMLElement(XmlBuilder parent) const {
 }
 
 void Industry::ParseFromXML(const XmlElement& element) {
-  // The player's civil and supply points are kept when the total shrinks, so their shares can grow far
-  // beyond 1, and production's fall as far below 0.
+  // Earlier games kept the player's civil and supply points when the total shrank, so that their shares grew
+  // far beyond 1 and production's fell as far below 0.
   SliderCivilEco = element.Float("sliderCivEco", 0);
   SliderSupplies = element.Float("sliderSupplies", 0);
   SliderProduction = element.Float("sliderProduction");
