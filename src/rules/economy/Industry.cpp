@@ -229,8 +229,8 @@ void Industry::GetXMLElement(XmlBuilder parent) const {
 }
 
 void Industry::ParseFromXML(const XmlElement& element) {
-  // Earlier games kept the player's civil and supply points when the total shrank, so that their shares grew
-  // far beyond 1 and production's fell as far below 0.
+  // Older savegames may hold shares far beyond 1, from a player whose civil and supply points outgrew a
+  // falling total.
   SliderCivilEco = element.Float("sliderCivEco", 0);
   SliderSupplies = element.Float("sliderSupplies", 0);
   SliderProduction = element.Float("sliderProduction");

@@ -93,7 +93,7 @@ TEST(Industry, AFallingTotalNeverLeavesAUseMorePointsThanThereAre) {
   }
 }
 
-// Earlier games let the shares grow beyond the whole, and their savegames still load.
+// Older savegames may hold shares beyond the whole, and they still load.
 TEST(Industry, SharesBeyondTheWholeSurviveASavegame) {
   TestWorld game({"AB"}, EconomyData());
   SetSliders(game['A'], 3, 1.2f);
