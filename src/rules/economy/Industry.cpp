@@ -17,8 +17,6 @@ namespace {
 
 // The part of a stock that a computer player counts on for supplies.
 constexpr float UsableStockShare = 0.5f;
-// Rebalancing may leave a share a little outside 0 to 1, so a savegame is given some room.
-constexpr float SliderTolerance = 1;
 
 // How much of what some industry points need of a resource the nation can pay.
 struct Coverage {
@@ -122,12 +120,21 @@ void Industry::PaySupplies() {
   nation.ReduceResource(ResourceKind::Oil, GetOilSuppliesIP() * settings.CostsSuppliesOilPerIP);
 }
 
+// Production takes a loss as well as a gain. A loss larger than its points cuts the civil economy and the
+// supplies by the same share, since no use can have more points than there are.
 void Industry::BalanceIPAfterIncrease() {
   const float civilEcoIP = GetCivilEcoIP();
   const float suppliesIP = GetSuppliesIP();
   nation.UpdateNationalResources();
-  SliderCivilEco = civilEcoIP / GetTotalIP();
-  SliderSupplies = suppliesIP / GetTotalIP();
+  const float total = GetTotalIP();
+  if (civilEcoIP + suppliesIP > total) {
+    SliderCivilEco = civilEcoIP / (civilEcoIP + suppliesIP);
+    SliderSupplies = 1 - SliderCivilEco;
+    SliderProduction = 0;
+    return;
+  }
+  SliderCivilEco = civilEcoIP / total;
+  SliderSupplies = suppliesIP / total;
   SliderProduction = 1 - SliderCivilEco - SliderSupplies;
 }
 
@@ -222,9 +229,11 @@ void Industry::GetXMLElement(XmlBuilder parent) const {
 }
 
 void Industry::ParseFromXML(const XmlElement& element) {
-  SliderCivilEco = element.Float("sliderCivEco", 0, 1 + SliderTolerance);
-  SliderSupplies = element.Float("sliderSupplies", 0, 1 + SliderTolerance);
-  SliderProduction = element.Float("sliderProduction", -SliderTolerance, 1 + SliderTolerance);
+  // Older savegames may hold shares far beyond 1, from a player whose civil and supply points outgrew a
+  // falling total.
+  SliderCivilEco = element.Float("sliderCivEco", 0);
+  SliderSupplies = element.Float("sliderSupplies", 0);
+  SliderProduction = element.Float("sliderProduction");
   realSuppliesRatio = element.Float("realSuppliesRatio", 0);
   realSuppliesOilRatio = element.Float("realSuppliesOilRatio", 0);
   civEcoPaidResourcesRatio = element.Float("realCivEcoPaidResRatio", 0, 1);

@@ -16,6 +16,7 @@ public:
 
   void DoNextRound();
   // Keeps the civil and supplies points after the total has changed, and gives the difference to production.
+  // A total too small to hold them is shared between the two.
   void BalanceIPAfterIncrease();
 
   float GetCivilEcoIP() const;

@@ -79,6 +79,17 @@ TEST(ContractPeace, CedesOccupiedLandAtTheBorderAndUndoesTheRestOfTheWar) {
   EXPECT_EQ(game.Owners(), "AAAAABBBB");
 }
 
+// Were the loser's own offer of terms still open, the winner could settle the same war a second time.
+TEST(ContractPeace, SettlesAWarOnlyOnceSoAnOfferThatCrossedItIsRefused) {
+  DiplomacyWorld game({"AAABBB"});
+  game.Sign(War, 'A', 'B');
+  const auto crossed = game.Of('B').Send(PeaceTerms{.ClaimedProvinces = 1}, game['A']);
+  MakePeace(game, {.ClaimedProvinces = 1});
+  EXPECT_FALSE(crossed->AwaitsAnswer());
+  game.Of('A').Accept(*crossed);
+  EXPECT_EQ(game.Owners(), "AAAABB");
+}
+
 TEST(ContractPeace, PrefersOccupiedLandThenTheMostEnclosedThenAReachableCoast) {
   DiplomacyWorld enclosed({"BAB", "BBA", "BAA"});
   MakePeace(enclosed, {.ClaimedProvinces = 1});

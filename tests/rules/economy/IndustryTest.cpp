@@ -72,6 +72,37 @@ TEST(Industry, AGrowingTotalKeepsTheCivilAndSupplyPointsAndFeedsProduction) {
   EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, 0.65f);
 }
 
+// Production takes the loss of factories, until it has no points left.
+TEST(Industry, AFallingTotalNeverLeavesAUseMorePointsThanThereAre) {
+  struct Case {
+    float NewIndustry, CivilEco, Supplies, Production;
+  };
+  for (const Case& c : {Case{20, 0.6f, 0.24f, 0.16f}, Case{0, 5.0f / 7, 2.0f / 7, 0}}) {
+    SCOPED_TRACE(c.NewIndustry);
+    TestWorld game({"AB"}, EconomyData());
+    Nation& nation = game.PlayAs('A');
+    game.At(0).GetResource(ResourceKind::Industry).Amount = 25;
+    nation.UpdateNationalResources();
+    SetSliders(nation, 0.5f, 0.2f);
+    game.At(0).GetResource(ResourceKind::Industry).Amount = c.NewIndustry;
+
+    nation.Industry.BalanceIPAfterIncrease();
+    EXPECT_FLOAT_EQ(nation.Industry.SliderCivilEco, c.CivilEco);
+    EXPECT_FLOAT_EQ(nation.Industry.SliderSupplies, c.Supplies);
+    EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, c.Production);
+  }
+}
+
+// Older savegames may hold shares beyond the whole, and they still load.
+TEST(Industry, SharesBeyondTheWholeSurviveASavegame) {
+  TestWorld game({"AB"}, EconomyData());
+  SetSliders(game['A'], 3, 1.2f);
+  game.SaveAndReload();
+  EXPECT_FLOAT_EQ(game['A'].Industry.SliderCivilEco, 3);
+  EXPECT_FLOAT_EQ(game['A'].Industry.SliderSupplies, 1.2f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.SliderProduction, -3.2f);
+}
+
 TEST(Industry, EstimatesCountOnStocksExceptForTheOilRatio) {
   TestWorld game({"AB"}, EconomyData());
   Industry& industry = game['A'].Industry;
