@@ -113,7 +113,8 @@ TEST(Diplomacy, MessagesThatOutliveTheirContractAreReadAndThenDropped) {
   const auto& inbox = game.Of('A').IncomingMessages();
   const auto found = std::ranges::find_if(inbox, &DiplomaticMessage::Canceled);
   ASSERT_NE(found, inbox.end());
-  const auto notice = *found;
+  // A copy, which keeps the notice alive after the round drops it from the inbox.
+  const auto notice = *found;  // NOLINT(performance-unnecessary-copy-initialization)
   EXPECT_EQ(notice->RelatedContract.Get(), nullptr);
   EXPECT_EQ(notice->Template->Kind, War);
 

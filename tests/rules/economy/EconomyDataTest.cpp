@@ -1,5 +1,7 @@
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
