@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include "ai/AIMain.h"
 #include "support/DiplomacyWorld.h"
@@ -89,12 +90,40 @@ TEST(MapAnalysis, AProvinceBetweenTwoSeasStartsOneSegmentAndJoinsAnother) {
   EXPECT_THAT(Indexes(ai.GetWholeBeaches_Internal().at(1)), ElementsAre(0, 2));
 }
 
+// The first water of the middle beach is the one below it, whose first water neighbour lies to the east. So
+// the flood follows the coast to its eastern end before it turns back west.
+TEST(MapAnalysis, TheFloodGoesDepthFirst) {
+  DiplomacyWorld game({"BBBBABBBB", "~~~~~~~~~"});
+  for (const int column : {0, 1, 2, 3, 5, 6, 7, 8}) game->SetProvinceController(game.At(column), &game['A']);
+  ASSERT_EQ(game['A'].AI().GetWholeBeaches_Internal().size(), 1u);
+  EXPECT_THAT(Indexes(game['A'].AI().GetWholeBeaches_Internal()[0]), ElementsAre(4, 5, 6, 7, 8, 3, 2, 1, 0));
+}
+
+// Runs the work on a thread whose stack holds far fewer calls than the coast has waters.
+template <typename Work>
+void RunOnSmallStack(Work work) {
+  constexpr std::size_t StackSize = 64 * 1024;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, StackSize);
+  pthread_t thread;
+  const auto run = [](void* argument) -> void* {
+    (*static_cast<Work*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
 TEST(MapAnalysis, TheFloodFollowsACoastOfAnyLengthButNotForeignWaters) {
   const std::string land = std::string(5000, 'A') + "BBBA";
   DiplomacyWorld game({land, std::string(land.size(), '~')});
-  const auto& segments = game['A'].AI().GetWholeBeaches_Internal();
-  ASSERT_EQ(segments.size(), 2u);
-  EXPECT_EQ(segments[0].size(), 5000u);
+  std::vector<std::size_t> sizes;
+  RunOnSmallStack([&] {
+    for (const auto& segment : game['A'].AI().GetWholeBeaches_Internal()) sizes.push_back(segment.size());
+  });
+  EXPECT_THAT(sizes, ElementsAre(5000u, 1u));
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ void Survey::Play(WorldController& world, int rounds) {
   record("battles", history.Battles);
   record("captures", history.Captures);
   record("peaces", history.Peaces);
+  record("white peaces", history.WhitePeaces);
+  record("annexations", history.Annexations);
+  record("provinces claimed", history.ProvincesClaimed);
   record("alliances", history.Alliances);
   record("trades", history.Trades);
   record("sea landings", history.SeaLandings);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include <fmt/format.h>
 
@@ -36,11 +37,16 @@ double PercentAbove(const Survey::Samples& samples, double limit) {
   return 100.0 * static_cast<double>(above) / static_cast<double>(samples.size());
 }
 
+double Mean(const Survey::Samples& samples) {
+  return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+// The median of a few counts moves in steps, so the mean shows the smaller changes.
 void PrintGames(const Survey& survey) {
-  fmt::print("{:20}{:>10}{:>10}{:>10}\n", "Games", "lowest", "median", "highest");
+  fmt::print("{:20}{:>10}{:>10}{:>10}{:>10}\n", "Games", "lowest", "median", "mean", "highest");
   for (const auto& [name, samples] : survey.Games) {
-    fmt::print("  {:18}{:10.0f}{:10.0f}{:10.0f}\n", name, std::ranges::min(samples), Median(samples),
-               std::ranges::max(samples));
+    fmt::print("  {:18}{:10.0f}{:10.0f}{:10.1f}{:10.0f}\n", name, std::ranges::min(samples), Median(samples),
+               Mean(samples), std::ranges::max(samples));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "common/History.h"
 
+#include "rules/diplomacy/ContractPeace.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/military/Corps.h"
 #include "world/Nation.h"
@@ -26,7 +27,13 @@ void History::CountLandings() {
 }
 
 void History::ContractAccepted(const ContractGeneral& contract) {
-  if (contract.Kind() == ContractKind::Peace) ++Peaces;
+  if (contract.Kind() == ContractKind::Peace) {
+    const PeaceTerms& terms = static_cast<const ContractPeace&>(contract).Terms;
+    ++Peaces;
+    WhitePeaces += terms.WhitePeace;
+    Annexations += terms.Annexation;
+    if (!terms.Annexation) ProvincesClaimed += terms.ClaimedProvinces;
+  }
   if (contract.Kind() == ContractKind::Alliance) ++Alliances;
   if (contract.Kind() == ContractKind::War) {
     ++Wars;

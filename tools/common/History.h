@@ -29,6 +29,10 @@ public:
   int Trades = 0;
   int SeaLandings = 0;
   int MissileStrikes = 0;
+  // How the peaces ended their wars: as they stood, by taking the whole loser, or with claimed provinces.
+  int WhitePeaces = 0;
+  int Annexations = 0;
+  int ProvincesClaimed = 0;
 
 private:
   void ContractAccepted(const ContractGeneral& contract) override;

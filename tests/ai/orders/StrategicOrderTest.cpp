@@ -129,6 +129,21 @@ TEST_F(StandingOrders, OutliveTheirCorpsButNotTheirTarget) {
   EXPECT_FALSE(order);
 }
 
+// A savegame whose target nation no longer lives gives an order without a target. It still gets corps in the
+// round in which it goes, but sends them nowhere.
+TEST_F(StandingOrders, AnOrderLoadedWithoutItsTargetCoversNothingInItsLastRound) {
+  AddCorps(1);
+  const XmlDocument saved("savegame.xml", R"(<orders>
+      <OrderProtectBordersTo target="999" type="all" active="True"><corps/></OrderProtectBordersTo>
+    </orders>)");
+  Manager().ParseFromXML(saved.Root());
+  const Ref<StrategicOrder> order = Manager().Orders().at(0).get();
+  ASSERT_EQ(order->Target, nullptr);
+  EXPECT_TRUE(order->GetTargetProvinces().empty());
+  game.Play();
+  EXPECT_FALSE(order);
+  EXPECT_FALSE(game->GetCorpsOf(game['A']).at(0)->HasMoveOrder());
+}
 TEST(SpreadCorps, LevelsTheTargetsBySendingMovingAndSwapping) {
   struct Case {
     const char* Name;
