@@ -30,18 +30,19 @@ void ContractRegister::DestroyInactiveExcept(const std::vector<ContractGeneral*>
   }
 }
 
+// A watched contract stays watched while it detaches, so the sweep can thin the list in place.
 void ContractRegister::RemoveDestroyed() {
-  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
-  for (ContractGeneral* contract : std::exchange(watched, {})) {
+  destroyed.clear();
+  std::erase_if(watched, [&](ContractGeneral* contract) {
     if (contract->IsDestroyed()) {
       contract->Detach();
       destroyed.emplace_back(contract->number, contract);
-    } else if (contract->IsActive()) {
-      contract->isWatched = false;
-    } else {
-      watched.push_back(contract);
+      return true;
     }
-  }
+    if (!contract->IsActive()) return false;
+    contract->isWatched = false;
+    return true;
+  });
   if (destroyed.empty()) return;
 
   // With both lists in the same order, the contracts that stay need not be read at all.
