@@ -70,12 +70,15 @@ void AIMain::SetArmyAtRest(bool atRest) {
   countStamp.reset();
 }
 
-int AIMain::CountArmyOrg() {
+const AIMain::ArmyCount& AIMain::CountArmy() {
   const WorldController& world = nation.World();
-  if (!armyAtRest || countStamp != world.DirtyStamp()) countedArmyOrg = world.GetTotalArmyOrg(nation);
+  if (!armyAtRest || countStamp != world.DirtyStamp()) {
+    countedArmy = {world.GetTotalArmyOrg(nation), nation.Industry.GetNeededSuppliesIP()};
+  }
   countStamp = world.DirtyStamp();
-  assert(countedArmyOrg == world.GetTotalArmyOrg(nation));
-  return countedArmyOrg;
+  assert(countedArmy.Organisation == world.GetTotalArmyOrg(nation));
+  assert(countedArmy.SupplyUsage == nation.Industry.GetNeededSuppliesIP());
+  return countedArmy;
 }
 
 bool AIMain::KnowsExactly(const Nation& other) const {
@@ -87,15 +90,12 @@ float AIMain::DrawNoise() const {
 }
 
 int AIMain::GuessArmyOrg(const Nation& of) const {
-  const int organisation = of.AI().CountArmyOrg();
+  const int organisation = of.AI().CountArmy().Organisation;
   return KnowsExactly(of) ? organisation : TruncateToInt(DrawNoise() * static_cast<float>(organisation));
 }
 
 float AIMain::GuessArmySupplyUsage(const Nation& of) const {
-  float usage = 0;
-  for (const Corps* corps : World().GetCorpsOf_Internal(of)) {
-    for (const auto& division : corps->Divisions) usage += division->SupplyUsage;
-  }
+  const float usage = of.AI().CountArmy().SupplyUsage;
   return KnowsExactly(of) ? usage : usage * DrawNoise();
 }
 

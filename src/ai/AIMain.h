@@ -40,7 +40,8 @@ public:
   int GetWarpoints(const Nation& against) const;
 
   // While the other computer players take their turns, nothing but a contract can change this nation's army,
-  // and that marks the world dirty. Told so, it counts its army once for all who ask.
+  // and that marks the world dirty. Told so, it counts its army, organisation and supplies, once for all who
+  // ask.
   void SetArmyAtRest(bool atRest);
 
   AILocalAims& LocalAims() const { return *localAims; }
@@ -57,12 +58,17 @@ public:
   bool Char_ArmyType_Motorized;
 
 private:
-  int CountArmyOrg();
+  struct ArmyCount {
+    int Organisation = 0;
+    float SupplyUsage = 0;
+  };
+
+  const ArmyCount& CountArmy();
   bool KnowsExactly(const Nation& other) const;
   float DrawNoise() const;
 
   bool armyAtRest = false;
-  int countedArmyOrg = 0;
+  ArmyCount countedArmy;
   std::optional<std::uint64_t> countStamp;
 
   std::unique_ptr<AILocalAims> localAims;

@@ -166,16 +166,17 @@ void MapAnalysis::SurveyCoast() {
   segments.clear();
   representatives.clear();
   oceans.clear();
-  std::vector<bool> covered(viewer.World().Provinces().size());
+  const auto isCovered = [&](Province* beach) {
+    return std::ranges::any_of(segments, [&](const auto& segment) { return segment.Contains(beach); });
+  };
   for (Province* beach : Controlled()) {
-    if (!beach->IsBeach() || covered[beach->Index()]) continue;
+    if (!beach->IsBeach() || isCovered(beach)) continue;
     const auto water = std::ranges::find_if(beach->Neighbours, &Province::IsWater);
     if (water == beach->Neighbours.end()) continue;
 
     OrderedSet<Province*>& segment = segments.emplace_back();
     segment.Add(beach);
     FloodCoast(**water, viewer, segment);
-    for (const Province* province : segment) covered[province->Index()] = true;
     representatives.push_back(beach);
     for (const Ocean ocean : beach->ConnectedOceans) {
       if (!Contains(oceans, ocean)) oceans.push_back(ocean);

@@ -206,5 +206,23 @@ TEST(AIDiplomacy, AnswersEachRequestOnceAlthoughAnAnswerChangesTheInbox) {
   EXPECT_TRUE(pact->AlreadyProcessed);
 }
 
+// Enough letters that a sort which ignores their age would mix them up.
+TEST(SendQueue, SendsTheOldestLetterToEachReceiverInTheOrderOfTheirIndexes) {
+  DiplomacyWorld game({"ABCDEFGHIJKLMNOPQRST"});
+  SendQueue& queue = game['A'].AI().Diplomacy().SendQueue;
+  const std::string receivers = "TSRQPONMLKJIHGFEDCB";
+  for (const ContractKind kind : {Warning, Gift, NonAggression}) {
+    for (const char receiver : receivers) queue.EnqueueContract(game[receiver], {kind});
+  }
+  queue.EnqueueContract(game['B'], {TradeEmbargo});
+  queue.SendAllContracts();
+
+  const auto& sent = game.Of('A').OutgoingMessages();
+  ASSERT_EQ(sent.size(), receivers.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_THAT(sent[i], Offers(Warning, receivers[receivers.size() - 1 - i]));
+  }
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -34,15 +34,17 @@ TEST(AIMain, KnowsItsAlliesArmiesAndGuessesEachOtherOneAnew) {
 TEST(AIMain, AnArmyAtRestIsCountedAgainWhenAContractChangesIt) {
   DiplomacyWorld game({"AB"});
   ContractGeneral& alliance = game.Sign(ContractKind::Alliance, 'A', 'B');
-  game.AddArmy('A', game.At(1), 10);
+  game.AddArmy('A', game.At(1), 10).Divisions[0]->SupplyUsage = 4;
   AIMain& ai = game['A'].AI();
   ai.SetArmyAtRest(true);
   EXPECT_EQ(ai.GuessArmyOrg(game['A']), 10);
+  EXPECT_EQ(ai.GuessArmySupplyUsage(game['A']), 4);
   game.Of('B').Cancel(alliance);
   EXPECT_EQ(ai.GuessArmyOrg(game['A']), 0);
   ai.SetArmyAtRest(false);
-  game.AddArmy('A', game.At(0), 7);
+  game.AddArmy('A', game.At(0), 7).Divisions[0]->SupplyUsage = 3;
   EXPECT_EQ(ai.GuessArmyOrg(game['A']), 7);
+  EXPECT_EQ(ai.GuessArmySupplyUsage(game['A']), 7);
 }
 
 TEST(AIMain, WarpointsAreTheNetShareOfTheLosersLand) {

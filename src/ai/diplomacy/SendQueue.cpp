@@ -1,6 +1,7 @@
 #include "ai/diplomacy/SendQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/diplomacy/ContractAlliance.h"
 #include "world/Nation.h"
@@ -15,7 +16,7 @@ bool HasLapsed(const SendQueue::Entry& entry) {
 }  // namespace
 
 void SendQueue::EnqueueContract(Nation& receiver, const Entry& entry) {
-  letters.push_back({receiver.Index(), &receiver, entry});
+  letters.push_back({receiver.Index(), lettersEver++, &receiver, entry});
 }
 
 void SendQueue::RemoveAll(ContractKind kind) {
@@ -32,8 +33,10 @@ void SendQueue::SendAllContracts() {
 }
 
 // Leaves each living receiver's letters side by side, and of each kind only the oldest that has not lapsed.
+// A sort by address and number orders them as a stable sort by address would, without its scratch memory.
 void SendQueue::SortAndWeed() {
-  std::ranges::stable_sort(letters, {}, &Letter::Address);
+  std::ranges::sort(letters, {},
+                    [](const Letter& letter) { return std::pair(letter.Address, letter.Number); });
   const Nation* receiver = nullptr;
   std::array<bool, ContractKindCount> seen{};
   std::erase_if(letters, [&](const Letter& letter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
   struct Letter {
     // The receiver's index, which gives the order of sending.
     int Address;
+    // Counts the letters ever queued, so that among those to one receiver the oldest comes first.
+    std::uint64_t Number;
     Nation* Receiver;
     Entry Content;
   };
@@ -44,6 +47,7 @@ private:
 
   Nation& sender;
   std::vector<Letter> letters;
+  std::uint64_t lettersEver = 0;
 };
 
 }  // namespace hexfront

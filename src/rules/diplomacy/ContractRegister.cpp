@@ -30,10 +30,10 @@ void ContractRegister::DestroyInactiveExcept(const std::vector<ContractGeneral*>
   }
 }
 
-// The watch list is weeded where it stands: rebuilding it grew a large list anew in every round. Detaching
-// a contract that is watched already cannot add to the list.
+// The watch list is weeded where it stands: rebuilding it grew a large list anew in every round. A watched
+// contract stays watched while it detaches, so detaching it cannot add to the list.
 void ContractRegister::RemoveDestroyed() {
-  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
+  destroyed.clear();
   std::erase_if(watched, [&](ContractGeneral* contract) {
     if (contract->IsDestroyed()) {
       contract->Detach();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace hexfront {
@@ -28,6 +29,8 @@ public:
 private:
   std::vector<std::unique_ptr<ContractGeneral>> all;
   std::vector<ContractGeneral*> watched;
+  // Kept from sweep to sweep, as thousands of contracts can end in a round.
+  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
   std::uint64_t contractsEver = 0;
 };
 

@@ -26,15 +26,20 @@ void RefuseOpenRequests(WorldController& world) {
   world.Interface().ClearMessageEntries();
 }
 
+// Only the nation whose step it is changes its army, unless the step just answers requests. Then what
+// changes an army also marks the world dirty, and every count of an army may be kept.
+enum class Armies { OneChanges, StayAtRest };
+
 template <typename Step>
-void ForEachComputerPlayer(WorldController& world, Step step) {
+void ForEachComputerPlayer(WorldController& world, Armies armies, Step step) {
   if (!world.Settings().AI_Enabled) return;
+  const bool ownArmyChanges = armies == Armies::OneChanges;
   for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(true);
   for (const Nation* nation : world.Nations()) {
     if (nation->IsPlayers()) continue;
-    nation->AI().SetArmyAtRest(false);
+    if (ownArmyChanges) nation->AI().SetArmyAtRest(false);
     step(nation->AI());
-    nation->AI().SetArmyAtRest(true);
+    if (ownArmyChanges) nation->AI().SetArmyAtRest(true);
   }
   for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(false);
 }
@@ -89,7 +94,7 @@ void ReportToPlayer(WorldController& world) {
 
 RoundOutcome ComputeRound(WorldController& world) {
   RefuseOpenRequests(world);
-  ForEachComputerPlayer(world, [](AIMain& ai) { ai.DoNextRound(); });
+  ForEachComputerPlayer(world, Armies::OneChanges, [](AIMain& ai) { ai.DoNextRound(); });
   RunCorps(world);
   SettleFights(world.Military());
   UpdateControl(world);
@@ -100,7 +105,8 @@ RoundOutcome ComputeRound(WorldController& world) {
   world.Military().RegenerateCorps();
   UpdateAccounts(world);
   ReportToPlayer(world);
-  ForEachComputerPlayer(world, [](AIMain& ai) { ai.Diplomacy().CheckIncomingContracts(); });
+  ForEachComputerPlayer(world, Armies::StayAtRest,
+                        [](AIMain& ai) { ai.Diplomacy().CheckIncomingContracts(); });
   UpdateAccounts(world);
   world.Market().DoNextRound();
   DeleteObsoleteContracts(world);
