@@ -80,6 +80,7 @@ void LevelPosts(Post& needy, Post& donor, float average) {
 void SpreadCorps(const Army& army, const std::vector<Province*>& targets) {
   if (targets.empty()) return;
   std::vector<Post> posts;
+  posts.reserve(targets.size());
   for (Province* target : targets) posts.push_back({target});
 
   float total = 0;

@@ -11,6 +11,7 @@ void Order(Nation& nation, std::string_view name) {
 
 std::vector<int> RoundsLeft(const Nation& nation) {
   std::vector<int> rounds;
+  rounds.reserve(nation.Production.CurrentlyBuilding.size());
   for (const auto& item : nation.Production.CurrentlyBuilding) rounds.push_back(item->RoundsLeft);
   return rounds;
 }
