@@ -271,6 +271,19 @@ TEST_F(Hud, NewsTakeTurnsAndTheTurnButtonDropsTheWaitingOnes) {
   EXPECT_THAT(game.Texts("news"), ElementsAre());
 }
 
+TEST_F(Hud, AHelpTooltipDoesNotLightUpUnderThePointer) {
+  game->Tooltips().ShowHelp("Title\n\nText");
+  game.App.StepFor(1);
+  const Rect area = game.Find("tooltip").Bounds();
+  ASSERT_LT(game.Find("tooltip/ground").Bounds().height, area.height - 20);
+  // Above the card, where the tooltip's area holds nothing but takes the tap.
+  const Vec2 bare{area.x + area.width / 2, area.y + 4};
+  const Pixel before = game.App.Screenshot().At(int(bare.x), int(bare.y));
+  game.Injector().MouseMove(bare);
+  game.App.Step();
+  EXPECT_EQ(game.App.Screenshot().At(int(bare.x), int(bare.y)), before);
+}
+
 TEST_F(Hud, ATooltipStaysForItsTimeOrUntilItIsTapped) {
   game->Tooltips().ShowHelp("Title\n\nText");
   game.App.StepFor(3);
