@@ -271,6 +271,21 @@ TEST_F(Hud, NewsTakeTurnsAndTheTurnButtonDropsTheWaitingOnes) {
   EXPECT_THAT(game.Texts("news"), ElementsAre());
 }
 
+TEST_F(Hud, ANewsItemSlidesAwayWithinItsFrame) {
+  Panel_News& news = game->Hud().News();
+  news.CreateNews("A nation sent us a contract: Gift", {});
+  game.App.StepFor(1);
+  const Rect frame = game.Find("news/card").Bounds();
+  const auto below = [&] { return game.App.Screenshot().At(int(frame.x + 40), int(frame.Bottom() + 10)); };
+  news.SetActive(false);
+  game.App.Step();
+  const Pixel map = below();
+  news.SetActive(true);
+  game.App.StepFor(2.4f);
+  ASSERT_GT(game.Find("news/card").Bounds().Bottom(), frame.Bottom() + 20);
+  EXPECT_EQ(below(), map);
+}
+
 TEST_F(Hud, AHelpTooltipDoesNotLightUpUnderThePointer) {
   game->Tooltips().ShowHelp("Title\n\nText");
   game.App.StepFor(1);
