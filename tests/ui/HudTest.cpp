@@ -235,11 +235,29 @@ TEST_F(Hud, OffersThatCannotBeAcceptedAnyMoreAreRefused) {
   EXPECT_FALSE(game.IsShown("requests"));
 }
 
-TEST_F(Hud, ANewOfferIsInSightBelowManyDivisions) {
-  AddWaiting(20);
+TEST_F(Hud, PlacingAllAndTheOffersStayAtTheTopOfTheRequests) {
+  const auto name = [&](int kind) { return game.Data.Divisions[kind].DivisionName(); };
+  AddWaiting(1);
   Offer(ContractKind::Alliance, 'B');
+  AddWaiting(20);
+  std::vector<std::string> labels = RequestLabels();
+  ASSERT_EQ(labels.size(), 23u);
+  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
+              ElementsAre("Place all divisions", "Alliance", name(0), name(0)));
+
+  // Scrolled down among the divisions, a new offer brings the list back to the top.
+  auto& list = game.Find<ScrollArea>("requests");
+  list.OnWheel(-50);
+  game.App.StepFor(0.5f);
+  ASSERT_GT(list.Position(), 0);
+  Offer(ContractKind::NonAggression, 'C');
   game.App.StepFor(0.05f);
-  EXPECT_TRUE(game.Find("requests").Bounds().Contains(game.Find("requests/21").Bounds().Center()));
+  labels = RequestLabels();
+  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
+              ElementsAre("Place all divisions", "Alliance", "Non-aggression pact", name(0)));
+  for (const char* row : {"requests/0", "requests/2"}) {
+    EXPECT_TRUE(list.Bounds().Contains(game.Find(row).Bounds().Center())) << row;
+  }
 }
 
 TEST_F(Hud, TheRoundRefusesOpenOffersAndKeepsWaitingDivisions) {
