@@ -46,7 +46,7 @@ protected:
 TEST_F(Sidemenu, TheButtonsFollowTheSelection) {
   EXPECT_EQ(CountRows(), 3u);
   EXPECT_THAT(game.Texts("corps-list/0"),
-              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "3 × Tanks"));
+              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "3\u00A0×\u00A0Tanks"));
   EXPECT_THAT(Buttons(), ElementsAre("Select All"));
   game.Tap("corps-list/0");
   EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Split", "Suspend"));
@@ -114,7 +114,7 @@ TEST_F(Sidemenu, ARowCountsEachKindOfDivisionOnceInTheOrderTheyCome) {
     mixed.AddDivision(from->Divisions.front()->Clone());
   }
   game->Hud().Sidemenu().CorpsTab().UpdateData();
-  EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2 × Rifles · 2 × Tanks");
+  EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2\u00A0×\u00A0Rifles · 2\u00A0×\u00A0Tanks");
   EXPECT_EQ(game.TextOf("corps-list/1/count"), "4 Divisions");
 }
 

@@ -42,7 +42,8 @@ std::string ListDivisions(const Corps& corps) {
   std::string names;
   for (const auto& [name, count] : kinds) {
     if (!names.empty()) names += " · ";
-    names += fmt::format("{} × {}", count, name);
+    // Held together, so that a wrapped line never ends in a bare count.
+    names += fmt::format("{}\u00A0×\u00A0{}", count, name);
   }
   return names;
 }
