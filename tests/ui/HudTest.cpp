@@ -235,11 +235,29 @@ TEST_F(Hud, OffersThatCannotBeAcceptedAnyMoreAreRefused) {
   EXPECT_FALSE(game.IsShown("requests"));
 }
 
-TEST_F(Hud, ANewOfferIsInSightBelowManyDivisions) {
-  AddWaiting(20);
+TEST_F(Hud, PlacingAllAndTheOffersStayAtTheTopOfTheRequests) {
+  const auto name = [&](int kind) { return game.Data.Divisions[kind].DivisionName(); };
+  AddWaiting(1);
   Offer(ContractKind::Alliance, 'B');
+  AddWaiting(20);
+  std::vector<std::string> labels = RequestLabels();
+  ASSERT_EQ(labels.size(), 23u);
+  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
+              ElementsAre("Place all divisions", "Alliance", name(0), name(0)));
+
+  // Scrolled down among the divisions, a new offer brings the list back to the top.
+  auto& list = game.Find<ScrollArea>("requests");
+  list.OnWheel(-50);
+  game.App.StepFor(0.5f);
+  ASSERT_GT(list.Position(), 0);
+  Offer(ContractKind::NonAggression, 'C');
   game.App.StepFor(0.05f);
-  EXPECT_TRUE(game.Find("requests").Bounds().Contains(game.Find("requests/21").Bounds().Center()));
+  labels = RequestLabels();
+  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
+              ElementsAre("Place all divisions", "Alliance", "Non-aggression pact", name(0)));
+  for (const char* row : {"requests/0", "requests/2"}) {
+    EXPECT_TRUE(list.Bounds().Contains(game.Find(row).Bounds().Center())) << row;
+  }
 }
 
 TEST_F(Hud, TheRoundRefusesOpenOffersAndKeepsWaitingDivisions) {
@@ -269,6 +287,34 @@ TEST_F(Hud, NewsTakeTurnsAndTheTurnButtonDropsTheWaitingOnes) {
   EXPECT_THAT(game.Texts("news"), ElementsAre("News: 0", "Three"));
   game.App.StepFor(3);
   EXPECT_THAT(game.Texts("news"), ElementsAre());
+}
+
+TEST_F(Hud, ANewsItemSlidesAwayWithinItsFrame) {
+  Panel_News& news = game->Hud().News();
+  news.CreateNews("A nation sent us a contract: Gift", {});
+  game.App.StepFor(1);
+  const Rect frame = game.Find("news/card").Bounds();
+  const auto below = [&] { return game.App.Screenshot().At(int(frame.x + 40), int(frame.Bottom() + 10)); };
+  news.SetActive(false);
+  game.App.Step();
+  const Pixel map = below();
+  news.SetActive(true);
+  game.App.StepFor(2.4f);
+  ASSERT_GT(game.Find("news/card").Bounds().Bottom(), frame.Bottom() + 20);
+  EXPECT_EQ(below(), map);
+}
+
+TEST_F(Hud, AHelpTooltipDoesNotLightUpUnderThePointer) {
+  game->Tooltips().ShowHelp("Title\n\nText");
+  game.App.StepFor(1);
+  const Rect area = game.Find("tooltip").Bounds();
+  ASSERT_LT(game.Find("tooltip/ground").Bounds().height, area.height - 20);
+  // Above the card, where the tooltip's area holds nothing but takes the tap.
+  const Vec2 bare{area.x + area.width / 2, area.y + 4};
+  const Pixel before = game.App.Screenshot().At(int(bare.x), int(bare.y));
+  game.Injector().MouseMove(bare);
+  game.App.Step();
+  EXPECT_EQ(game.App.Screenshot().At(int(bare.x), int(bare.y)), before);
 }
 
 TEST_F(Hud, ATooltipStaysForItsTimeOrUntilItIsTapped) {

@@ -46,7 +46,7 @@ protected:
 TEST_F(Sidemenu, TheButtonsFollowTheSelection) {
   EXPECT_EQ(CountRows(), 3u);
   EXPECT_THAT(game.Texts("corps-list/0"),
-              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "Tanks · Tanks · Tanks"));
+              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "3\u00A0×\u00A0Tanks"));
   EXPECT_THAT(Buttons(), ElementsAre("Select All"));
   game.Tap("corps-list/0");
   EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Split", "Suspend"));
@@ -106,6 +106,16 @@ TEST_F(Sidemenu, ARowTellsTheStateOfItsCorps) {
   EXPECT_EQ(state(), "Fighting (as attacker)");
   CorpsAt(0).Surrendered = true;
   EXPECT_EQ(state(), "Surrendered");
+}
+
+TEST_F(Sidemenu, ARowCountsEachKindOfDivisionOnceInTheOrderTheyCome) {
+  Corps& mixed = CorpsAt(0, 1);
+  for (const Corps* from : {&CorpsAt(0, 0), &CorpsAt(0, 0), &mixed}) {
+    mixed.AddDivision(from->Divisions.front()->Clone());
+  }
+  game->Hud().Sidemenu().CorpsTab().UpdateData();
+  EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2\u00A0×\u00A0Rifles · 2\u00A0×\u00A0Tanks");
+  EXPECT_EQ(game.TextOf("corps-list/1/count"), "4 Divisions");
 }
 
 TEST_F(Sidemenu, OffersOnlyWhatTheProvinceAllows) {

@@ -35,6 +35,17 @@ void SceneObject::DestroyImmediately() {
   siblings.erase(entry);
 }
 
+void SceneObject::MoveChildBefore(const SceneObject& child, const SceneObject& next) {
+  const auto find = [&](const SceneObject& object) {
+    return std::ranges::find(children, &object, &std::unique_ptr<SceneObject>::get);
+  };
+  const auto from = find(child);
+  const auto to = find(next);
+  assert(from != children.end() && to != children.end());
+  if (from > to) std::rotate(to, from, from + 1);
+  if (from < to) std::rotate(from, from + 1, to);
+}
+
 void SceneObject::CallAfter(float delay, std::function<void()> action) {
   Schedule({.step = AsRoutine(std::move(action), false), .wait = delay});
 }

@@ -33,6 +33,8 @@ public:
     Attach(std::move(child));
     return adopted;
   }
+  // Puts a child of this object just before another one, which changes the order of layout and drawing.
+  void MoveChildBefore(const SceneObject& child, const SceneObject& next);
   SceneObject* Parent() const { return parent; }
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
 

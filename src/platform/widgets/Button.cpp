@@ -25,7 +25,8 @@ Button::Button(Interface& interface, Attributes& attributes)
     : Widget(interface, attributes, Flow::Row),
       selectedFill(attributes.FindColor("selected-fill")),
       selectedBorder(attributes.FindColor("selected-border")),
-      disabledFill(attributes.FindColor("disabled-fill")) {
+      disabledFill(attributes.FindColor("disabled-fill")),
+      lightsUp(attributes.Bool("lights-up", true)) {
   iconPart =
       attributes.Delegate("image", {{"icon", "picture"}, {"icon-size", "size"}, {"icon-color", "color"}});
   captionPart = attributes.Delegate("label", {{"text", "text"},
@@ -66,7 +67,7 @@ Plate Button::CurrentPlate() const {
   if (!interactable) {
     look.Fill.a *= DisabledOpacity;
     look.Border.a *= DisabledOpacity;
-  } else if (pressed || GetInterface().IsHovered(*this)) {
+  } else if (lightsUp && (pressed || GetInterface().IsHovered(*this))) {
     look.Fill = Lightened(look.Fill, pressed ? PressedLight : HoverLight);
   }
   return look;

@@ -51,6 +51,8 @@ private:
   std::optional<Color> selectedFill;
   std::optional<Color> selectedBorder;
   std::optional<Color> disabledFill;
+  // A button that is a whole card, such as a tooltip that closes on a tap, stays as it is under the pointer.
+  bool lightsUp = true;
   bool interactable = true;
   bool selected = false;
   bool pressed = false;

@@ -60,6 +60,8 @@ public:
   virtual Color GetColor() const;
   void SetFill(Color value) { plate.Fill = value; }
   void SetBorder(Color value) { plate.Border = value; }
+  // Cuts off what its children draw beyond its bounds, such as a card that slides out of its place.
+  void SetClipped(bool value) { clipped = value; }
   // Fades this widget with everything in it.
   void SetOpacity(float value) { opacity = value; }
   float Opacity() const { return opacity; }
@@ -104,7 +106,7 @@ protected:
   virtual void ArrangeContent(Axis axis, Span content) { layout.Arrange(axis, content, shown); }
   virtual void PaintContent(Painter& painter);
   virtual Plate CurrentPlate() const { return plate; }
-  virtual bool ClipsContent() const { return false; }
+  virtual bool ClipsContent() const { return clipped; }
 
   Rect ContentArea() const;
   const PerAxis<Inset>& Padding() const { return padding; }
@@ -132,6 +134,7 @@ private:
   std::optional<Color> color;
   float opacity = 1;
   bool modal = false;
+  bool clipped = false;
   bool ownsScope = false;
 
   std::vector<Widget*> shown;

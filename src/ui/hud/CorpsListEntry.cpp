@@ -1,6 +1,8 @@
 #include "ui/hud/CorpsListEntry.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,11 +26,24 @@ State StateOf(const Corps& corps) {
   return corps.HasMoveOrder() ? State{"Moving", "good"} : State{"Standing", "text"};
 }
 
+// Each kind once, with its count, in the order in which the kinds first come in the corps: a big corps would
+// otherwise repeat one name dozens of times.
 std::string ListDivisions(const Corps& corps) {
-  std::string names;
+  std::vector<std::pair<std::string_view, int>> kinds;
   for (const auto& division : corps.Divisions) {
+    const std::string_view name = division->DivisionName();
+    const auto known = std::ranges::find(kinds, name, &std::pair<std::string_view, int>::first);
+    if (known == kinds.end()) {
+      kinds.emplace_back(name, 1);
+    } else {
+      ++known->second;
+    }
+  }
+  std::string names;
+  for (const auto& [name, count] : kinds) {
     if (!names.empty()) names += " · ";
-    names += division->DivisionName();
+    // Held together, so that a wrapped line never ends in a bare count.
+    names += fmt::format("{}\u00A0×\u00A0{}", count, name);
   }
   return names;
 }

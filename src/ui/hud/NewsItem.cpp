@@ -19,7 +19,7 @@ NewsItem::NewsItem(Interface& interface, const std::string& content, const std::
   Get<Label>("message").SetText(content);
   CreateFlags(nations);
   SetOpacity(0);
-  Content().As<Button>().Clicked = [this] { StartFadeOut(); };
+  Get<Button>("card").Clicked = [this] { StartFadeOut(); };
   CallAfter(SecondsShown, [this] { StartFadeOut(); });
 }
 
@@ -39,7 +39,8 @@ void NewsItem::CreateFlags(const std::vector<Nation*>& nations) {
 
 void NewsItem::SlideAway(float frameTime) {
   drop += DropPerSecond * frameTime;
-  SetOffset({0, drop});
+  Content().SetClipped(true);
+  Get("card").SetOffset({0, drop});
   SetOpacity(std::min(Opacity(), 1 - drop / FullDrop));
   if (drop < FullDrop) return;
   Destroy();

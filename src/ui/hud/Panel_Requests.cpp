@@ -23,25 +23,37 @@ bool IsObsolete(const DiplomaticMessage& offer, const Nation& receiver) {
 
 }  // namespace
 
+Panel_Requests::RowKind Panel_Requests::KindOf(const RequestEntry& row) {
+  if (row.LinkedMessage()) return RowKind::Offer;
+  return row.IsDivisionRow() ? RowKind::Division : RowKind::Action;
+}
+
 Panel_Requests::Panel_Requests(Game& game) : View(game.GetInterface(), "hud/requests"), game(game) {}
 
 RequestEntry& Panel_Requests::CreateEntry() {
-  SetActive(true);
-  return list.Create<RequestEntry>(game);
+  return CreateRow(RowKind::Action);
 }
 
 void Panel_Requests::CreateEntry(Division& placable) {
-  CreateEntry().LinkPlacableDivision(placable);
+  CreateRow(RowKind::Division).LinkPlacableDivision(placable);
 }
 
 void Panel_Requests::CreateEntry(const Message& message) {
-  RequestEntry& entry = CreateEntry();
-  entry.LinkMessage(message);
-  // An offer lapses with the round, so it must not go unseen below a long run of divisions.
-  entry.CallNextFrame([this, &entry] {
-    GetInterface().UpdateLayout();
-    list.ScrollIntoView(entry.Bounds());
-  });
+  CreateRow(RowKind::Offer).LinkMessage(message);
+  // An offer lapses with the round, and the offers lie at the top, under the action for all divisions.
+  list.ScrollToStart();
+}
+
+RequestEntry& Panel_Requests::CreateRow(RowKind kind) {
+  SetActive(true);
+  RequestEntry& entry = list.Create<RequestEntry>(game);
+  for (const RequestEntry* row : Entries()) {
+    if (row != &entry && KindOf(*row) > kind) {
+      list.MoveChildBefore(entry, *row);
+      break;
+    }
+  }
+  return entry;
 }
 
 RequestEntry* Panel_Requests::GetRequestByText(std::string_view text) const {

@@ -12,7 +12,10 @@ class Game;
 class RequestEntry;
 struct DiplomaticMessage;
 
-// The list of matters that wait for the player, oldest first. It is shown while it has a row.
+// The list of matters that wait for the player. Other actions, such as placing all divisions, come first,
+// then the offers and then the waiting divisions, each kind oldest first, so that the action for all
+// divisions and the offers that lapse with the round stay in sight above a long run of divisions. It is shown
+// while it has a row.
 class Panel_Requests : public View {
 public:
   using Message = std::shared_ptr<DiplomaticMessage>;
@@ -36,6 +39,11 @@ public:
   void ClearObsolete();
 
 private:
+  // The kinds of rows, in the order in which the list shows them.
+  enum class RowKind { Action, Offer, Division };
+
+  static RowKind KindOf(const RequestEntry& row);
+  RequestEntry& CreateRow(RowKind kind);
   void OnFrame(float frameTime) override;
   std::vector<RequestEntry*> Entries() const;
 
