@@ -116,6 +116,7 @@ TEST_F(Sidemenu, ARowCountsEachKindOfDivisionOnceInTheOrderTheyCome) {
   game->Hud().Sidemenu().CorpsTab().UpdateData();
   EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2\u00A0×\u00A0Rifles · 2\u00A0×\u00A0Tanks");
   EXPECT_EQ(game.TextOf("corps-list/1/count"), "4 Divisions");
+  EXPECT_EQ(game.TextOf("corps-list/2/divisions"), CorpsAt(0, 2).Divisions.front()->DivisionName());
 }
 
 TEST_F(Sidemenu, OffersOnlyWhatTheProvinceAllows) {

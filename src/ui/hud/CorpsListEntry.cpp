@@ -26,8 +26,8 @@ State StateOf(const Corps& corps) {
   return corps.HasMoveOrder() ? State{"Moving", "good"} : State{"Standing", "text"};
 }
 
-// Each kind once, with its count, in the order in which the kinds first come in the corps: a big corps would
-// otherwise repeat one name dozens of times.
+// Each kind once, in the order in which the kinds first come in the corps, with its count where it has more
+// than one: a big corps would otherwise repeat one name dozens of times.
 std::string ListDivisions(const Corps& corps) {
   std::vector<std::pair<std::string_view, int>> kinds;
   for (const auto& division : corps.Divisions) {
@@ -43,7 +43,7 @@ std::string ListDivisions(const Corps& corps) {
   for (const auto& [name, count] : kinds) {
     if (!names.empty()) names += " · ";
     // Held together, so that a wrapped line never ends in a bare count.
-    names += fmt::format("{}\u00A0×\u00A0{}", count, name);
+    names += count == 1 ? std::string(name) : fmt::format("{}\u00A0×\u00A0{}", count, name);
   }
   return names;
 }
