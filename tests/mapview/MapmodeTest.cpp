@@ -160,5 +160,21 @@ TEST_F(MapmodeTest, PlacingIsNotEnteredWithNowhereToPlace) {
   EXPECT_EQ(map->CurrentMapmode(), MapmodeKind::Political);
 }
 
+TEST_F(MapmodeTest, APickedNationPulsesFromItsOwnColourToBlackAndBack) {
+  Show();
+  map->SwitchMapmode(MapmodeKind::NationPicking, nullptr);
+  map->OnProvinceClick(game.At(7));
+  const Color own = game['C'].NationColor;
+  application.Step(0.2f);
+  EXPECT_EQ(ViewOf(7).BaseColor, own);
+  application.Step(0.2f);
+  EXPECT_EQ(ViewOf(7).BaseColor, Lerp(own, colors::Black, 1.75f * 0.2f));
+  application.Step(0.2f);
+  application.Step(0.2f);
+  EXPECT_EQ(ViewOf(6).BaseColor, colors::Black);
+  application.Step(0.2f);
+  EXPECT_GT(ViewOf(8).BaseColor.r + ViewOf(8).BaseColor.g + ViewOf(8).BaseColor.b, 0);
+}
+
 }  // namespace
 }  // namespace hexfront

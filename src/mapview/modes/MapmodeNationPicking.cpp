@@ -29,7 +29,8 @@ void MapmodeNationPicking::OnProvinceClick(Province& clicked) {
     }
   }
   selectedNation = clicked.OwnedBy() == selectedNation ? nullptr : clicked.OwnedBy();
-  darkness = {};
+  // On the way down from its own colour, so it turns darker only from the next frame on.
+  darkness = {.Rising = false};
   if (map.OnNationSelect) map.OnNationSelect(selectedNation);
 }
 
