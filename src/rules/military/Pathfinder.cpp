@@ -21,6 +21,7 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
   reached.resize(costs.size());
+  openList.Resize(costs.size());
   knownPaths.clear();
 }
 

@@ -11,29 +11,30 @@ namespace hexfront {
 // decides between routes, a heap cannot stand in for it.
 class PriorityNodeQueue {
 public:
-  PriorityNodeQueue() { Clear(); }
+  // A search queues each node once at most, so room for all the nodes of the map is room enough.
+  explicit PriorityNodeQueue(std::size_t nodeCount = 0) { Resize(nodeCount); }
 
-  void Clear() { entries.assign(1, {std::numeric_limits<float>::infinity(), -1}); }
-  bool IsEmpty() const { return entries.size() == 1; }
+  void Resize(std::size_t nodeCount) {
+    entries.resize(nodeCount + 1);
+    entries.front() = {std::numeric_limits<float>::infinity(), -1};
+    Clear();
+  }
+  void Clear() { head = entries.data(); }
+  bool IsEmpty() const { return head == entries.data(); }
 
   // The list is short, so that walking it beats searching it.
   void Push(int node, float estimate) {
-    entries.emplace_back();
-    Entry* place = &entries.back();
+    Entry* place = ++head;
     for (; place[-1].Estimate <= estimate; --place) *place = place[-1];
     *place = {estimate, node};
   }
   // The node must be queued.
   void Lower(int node, float estimate) {
-    Entry* place = entries.data();
-    while (place->Node != node) ++place;
+    Entry* place = head;
+    while (place->Node != node) --place;
     place->Estimate = estimate;
   }
-  int Pop() {
-    const int node = entries.back().Node;
-    entries.pop_back();
-    return node;
-  }
+  int Pop() { return (head--)->Node; }
 
 private:
   struct Entry {
@@ -41,8 +42,10 @@ private:
     int Node;
   };
 
-  // The head is last, where it is cheap to take. The first entry is no node: it stops every walk.
+  // The head is last, where it is cheap to take. The first entry is no node: it stops every walk. The list
+  // has room for every node, so that queueing one never has to ask for more.
   std::vector<Entry> entries;
+  Entry* head = nullptr;
 };
 
 }  // namespace hexfront

@@ -173,7 +173,7 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
 }
 
 TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
-  PriorityNodeQueue queue;
+  PriorityNodeQueue queue(5);
   queue.Push(0, 5);
   queue.Push(1, 9);
   queue.Push(2, 5);
