@@ -102,9 +102,10 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }
 
-// The processor cannot foresee which edges give a shorter way. So all of them are weighed first, without a
-// branch, and those that do are noted as the bits of a word.
-void Pathfinder::ExpandNode(int node, Vec2 toPos) {
+// It is the innermost loop of the search, and kept in it, so that the search's arrays stay at hand from one
+// node to the next. The processor cannot foresee which edges give a shorter way. So all of them are weighed
+// first, without a branch, and those that do are noted as the bits of a word.
+[[gnu::always_inline]] inline void Pathfinder::ExpandNode(int node, Vec2 toPos) {
   const float walked = std::exchange(costs[node], NodeMap::Closed);
   const auto edges = nodeMap->EdgesOf(node);
   std::array<float, Province::MostNeighbours> estimates;
