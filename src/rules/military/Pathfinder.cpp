@@ -18,7 +18,8 @@ namespace hexfront {
 namespace {
 
 // Weighs edges as ExpandNode does, with the very same operations, but four at a time, for as many whole fours
-// as there are. Returns the number of edges weighed.
+// as there are. Returns the number of edges weighed; ExpandNode's own loop weighs the rest, and all of them
+// where the processor has no such vectors.
 std::size_t WeighFourAtATime([[maybe_unused]] std::span<const NodeMap::Link> edges,
                              [[maybe_unused]] std::span<const float> costs,
                              [[maybe_unused]] std::span<const Vec2> positions, [[maybe_unused]] float walked,
