@@ -34,6 +34,7 @@ public:
   bool HoldersAreSound() const;
 
   Vec2 Position(int node) const { return positions[node]; }
+  std::span<const Vec2> Positions() const { return positions; }
 
   // False only where no path exists. It crosses whole countries and seas in one step, which spares most
   // hopeless searches.

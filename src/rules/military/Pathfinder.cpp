@@ -2,13 +2,63 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "rules/military/NodeMap.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
+
+namespace {
+
+// Weighs edges as ExpandNode does, with the very same operations, but four at a time, for as many whole fours
+// as there are. Returns the number of edges weighed; ExpandNode's own loop weighs the rest, and all of them
+// where the processor has no such vectors.
+std::size_t WeighFourAtATime([[maybe_unused]] std::span<const NodeMap::Link> edges,
+                             [[maybe_unused]] std::span<const float> costs,
+                             [[maybe_unused]] std::span<const Vec2> positions, [[maybe_unused]] float walked,
+                             [[maybe_unused]] Vec2 toPos, [[maybe_unused]] float* estimates,
+                             [[maybe_unused]] std::uint64_t& shorter) {
+  std::size_t number = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(NodeMap::Link) == 2 * sizeof(float) &&
+                offsetof(NodeMap::Link, Length) == sizeof(float));
+  const __m128 walkedSoFar = _mm_set1_ps(walked);
+  const __m128 toX = _mm_set1_ps(toPos.x);
+  const __m128 toY = _mm_set1_ps(toPos.y);
+  const auto positionOf = [&](const NodeMap::Link& edge) {
+    return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&positions[edge.To]));
+  };
+  for (; number + 4 <= edges.size(); number += 4) {
+    const NodeMap::Link* four = &edges[number];
+    // Each two links hold two lengths, and each two positions two x and two y.
+    const __m128 firstLinks = _mm_loadu_ps(reinterpret_cast<const float*>(four));
+    const __m128 lastLinks = _mm_loadu_ps(reinterpret_cast<const float*>(four + 2));
+    const __m128 lengths = _mm_shuffle_ps(firstLinks, lastLinks, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 firstPositions = _mm_movelh_ps(positionOf(four[0]), positionOf(four[1]));
+    const __m128 lastPositions = _mm_movelh_ps(positionOf(four[2]), positionOf(four[3]));
+    const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(firstPositions, lastPositions, _MM_SHUFFLE(2, 0, 2, 0)), toX);
+    const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(firstPositions, lastPositions, _MM_SHUFFLE(3, 1, 3, 1)), toY);
+    const __m128 costsBefore =
+        _mm_setr_ps(costs[four[0].To], costs[four[1].To], costs[four[2].To], costs[four[3].To]);
+
+    const __m128 ways = _mm_add_ps(walkedSoFar, lengths);
+    const __m128 distances = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+    _mm_storeu_ps(estimates + number, _mm_add_ps(ways, distances));
+    const auto fourShorter = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(ways, costsBefore)));
+    shorter |= std::uint64_t{fourShorter} << number;
+  }
+#endif
+  return number;
+}
+
+}  // namespace
 
 Pathfinder::Pathfinder(WorldController& world) : world(world) {}
 
@@ -21,6 +71,7 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
   reached.resize(costs.size());
+  openList.Resize(costs.size());
   knownPaths.clear();
 }
 
@@ -52,14 +103,17 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }
 
-// The processor cannot foresee which edges give a shorter way. So all of them are weighed first, without a
-// branch, and those that do are noted as the bits of a word.
-void Pathfinder::ExpandNode(int node, Vec2 toPos) {
+// It is the innermost loop of the search, and kept in it, so that the search's arrays stay at hand from one
+// node to the next. The processor cannot foresee which edges give a shorter way. So all of them are weighed
+// first, without a branch, and those that do are noted as the bits of a word.
+[[gnu::always_inline]] inline void Pathfinder::ExpandNode(int node, Vec2 toPos) {
   const float walked = std::exchange(costs[node], NodeMap::Closed);
   const auto edges = nodeMap->EdgesOf(node);
   std::array<float, Province::MostNeighbours> estimates;
   std::uint64_t shorter = 0;
-  for (std::size_t number = 0; number < edges.size(); ++number) {
+  std::size_t number =
+      WeighFourAtATime(edges, costs, nodeMap->Positions(), walked, toPos, estimates.data(), shorter);
+  for (; number < edges.size(); ++number) {
     const auto [neighbour, length] = edges[number];
     shorter |= std::uint64_t{walked + length < costs[neighbour]} << number;
     estimates[number] = walked + length + Distance(nodeMap->Position(neighbour), toPos);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Lists.h"
+#include "base/Random.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/military/Pathfinder.h"
@@ -173,7 +174,7 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
 }
 
 TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
-  PriorityNodeQueue queue;
+  PriorityNodeQueue queue(5);
   queue.Push(0, 5);
   queue.Push(1, 9);
   queue.Push(2, 5);
@@ -183,6 +184,31 @@ TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
   std::vector<int> order;
   while (!queue.IsEmpty()) order.push_back(queue.Pop());
   EXPECT_THAT(order, testing::ElementsAre(4, 0, 2, 1, 3));
+}
+
+// Long lists, many equal estimates and many lowered nodes: the list walks far, and in steps of several.
+TEST(PriorityNodeQueue, KeepsTheOrderOfAPlainListOnLongWalks) {
+  constexpr int Nodes = 3000;
+  PriorityNodeQueue queue(Nodes);
+  std::list<std::pair<int, float>> plain;  // head first
+  Random random(11);
+  for (int node = 0; node < Nodes; ++node) {
+    const float estimate = static_cast<float>(random.Range(0, 60));
+    queue.Push(node, estimate);
+    plain.insert(std::ranges::find_if(plain, [&](const auto& entry) { return entry.second > estimate; }),
+                 {node, estimate});
+    if (random.Chance(0.3f)) {
+      auto& lowered = *std::next(plain.begin(), random.Range(0, Count(plain)));
+      lowered.second -= static_cast<float>(random.Range(1, 20));
+      queue.Lower(lowered.first, lowered.second);
+    }
+    if (random.Chance(0.4f)) {
+      ASSERT_EQ(queue.Pop(), plain.front().first);
+      plain.pop_front();
+    }
+  }
+  for (; !plain.empty(); plain.pop_front()) ASSERT_EQ(queue.Pop(), plain.front().first);
+  EXPECT_TRUE(queue.IsEmpty());
 }
 
 }  // namespace
