@@ -13,6 +13,7 @@ using testing::IsEmpty;
 template <typename Provinces>
 std::vector<int> Indexes(const Provinces& provinces) {
   std::vector<int> indexes;
+  indexes.reserve(std::size(provinces));
   for (const Province* province : provinces) indexes.push_back(province->Index());
   return indexes;
 }

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> Queue(const Nation& nation) {
   std::vector<std::string> names;
+  names.reserve(nation.Production.CurrentlyBuilding.size());
   for (const auto& item : nation.Production.CurrentlyBuilding) names.push_back(item->Template().BuildName);
   return names;
 }

@@ -163,6 +163,7 @@ TEST(SpreadCorps, LevelsTheTargetsBySendingMovingAndSwapping) {
   for (const Case& test : cases) {
     TestWorld game({"AAAA"}, ArmyData());
     std::vector<Ref<Corps>> army;
+    army.reserve(test.Army.size());
     for (const auto& [column, size] : test.Army)
       army.emplace_back(&game.AddCorps('A', game.At(column), size));
     SpreadCorps(army, {game->Provinces().begin(), game->Provinces().begin() + test.Targets});
