@@ -91,9 +91,8 @@ const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
   const std::vector<Nation*>& byLand = LandNeighbours();
   found = byLand;
   if (!HasBeaches()) return found;
-  const std::vector<Ocean>& oceans = GetCoast().Oceans;
-  for (Nation* other : viewer.World().Nations()) {
-    if (other != &viewer && other->AI().Reaches(oceans) && !Contains(byLand, other)) found.push_back(other);
+  for (Nation* other : viewer.World().Seas().NationsOn(viewer.World(), CoastOceans())) {
+    if (other != &viewer && !Contains(byLand, other)) found.push_back(other);
   }
   return found;
 }
@@ -182,6 +181,10 @@ void MapAnalysis::SurveyCoast() {
       if (!Contains(oceans, ocean)) oceans.push_back(ocean);
     }
   }
+}
+
+const std::vector<Ocean>& MapAnalysis::CoastOceans() {
+  return GetCoast().Oceans;
 }
 
 bool MapAnalysis::Reaches(const std::vector<Ocean>& oceans) {

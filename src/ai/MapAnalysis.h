@@ -35,6 +35,8 @@ public:
   const std::vector<Province*>& GetProvincesFromWholeBeaches_Internal();
   OrderedSet<Province*> GetControlledBeachesConnectedTo(const Nation& to);
   std::vector<Province*> GetOwnedBeachesConnectedTo(const Nation& to) const;
+  // The bodies of water that its coast lies on.
+  const std::vector<Ocean>& CoastOceans();
 
   // Whether every cache that counts as fresh agrees with the map. It refills none.
   bool CachesAreSound() const;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/SeaIndex.h"
 #include "base/OrderedSet.h"
 #include "base/Random.h"
 #include "base/Ref.h"
@@ -119,6 +120,8 @@ public:
   // under.
   void MarkWorldAsDirty() { ++dirtyStamp; }
   std::uint64_t DirtyStamp() const { return dirtyStamp; }
+  // Which nations reach which body of water, kept for the computer players.
+  SeaIndex& Seas() { return seas; }
 
   // For the military controller and the savegame. A new corps has no divisions yet; a removed one is gone at
   // once.
@@ -168,6 +171,7 @@ private:
   hexfront::Random random;
   Identities identities;
   std::uint64_t dirtyStamp = 0;
+  SeaIndex seas;
 
   MapListener noMap;
   InterfaceListener noInterface;

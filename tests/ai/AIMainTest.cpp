@@ -82,6 +82,19 @@ TEST(MapAnalysis, FindsNeighboursAndBordersAndFollowsTheFront) {
   EXPECT_EQ(ai.CountControlledBeaches(), 2);
 }
 
+// Neighbours by sea come in the order of the world's nations, not in the order of the seas. A nation that
+// gains a coast without a dirty mark is found by the next nation to ask, just as if that one had read every
+// coast itself.
+TEST(MapAnalysis, FindsNeighboursBySeaInTheWorldsOrderAndSeesANewcomer) {
+  DiplomacyWorld game({"C~A~B~E~F"});
+  EXPECT_EQ(Letters(game['A'].AI().GetNeighbours_Internal()), "CB");
+  game->SetProvinceController(game.At(0), &game->CreateNation("D"));
+  EXPECT_EQ(Letters(game['A'].AI().GetNeighbours_Internal()), "BD");
+
+  game->SetProvinceController(game.At(8), &game->CreateNation("G"), false);
+  EXPECT_EQ(Letters(game['E'].AI().GetNeighbours_Internal()), "BFG");
+}
+
 TEST(MapAnalysis, AProvinceBetweenTwoSeasStartsOneSegmentAndJoinsAnother) {
   DiplomacyWorld game({"A~A~"});
   AIMain& ai = game['A'].AI();
