@@ -144,6 +144,35 @@ TEST_F(StandingOrders, AnOrderLoadedWithoutItsTargetCoversNothingInItsLastRound)
   EXPECT_FALSE(order);
   EXPECT_FALSE(game->GetCorpsOf(game['A']).at(0)->HasMoveOrder());
 }
+
+// The player's west coast lies on a sea of its own and its east coast on a lake that it shares with the enemy
+// B. Defence against B covers a coast only while B holds a beach on that coast's water, so the army follows
+// B's footholds from one sea to the other.
+TEST(DefendNation, CoversEachCoastOnlyWhileTheEnemyHoldsABeachOnItsWater) {
+  TestWorld game({"C~A.A~B"}, ArmyData());
+  Nation& player = game.PlayAs('A');
+  game.Sign(ContractKind::War, 'B', 'A');
+  StrategicManager& manager = game->Player().StrategicManager();
+  const StrategicOrder& defence = manager.AddOrder(OrderKind::DefendNation);
+  const auto covered = [&] {
+    std::vector<int> indexes;
+    for (const Province* province : defence.GetTargetProvinces()) indexes.push_back(province->Index());
+    return indexes;
+  };
+  for (int i = 0; i < 2; ++i) game.AddCorps('A', game.At(4), 1, "Rifles");
+  manager.DoNextRound();
+  EXPECT_THAT(covered(), ElementsAre(4));
+  EXPECT_THAT(DestinationsOf(player), ElementsAre(4, 4));
+
+  game->SetProvinceController(game.At(0), &game['B']);
+  manager.DoNextRound();
+  EXPECT_THAT(covered(), ElementsAre(2, 4));
+  EXPECT_THAT(DestinationsOf(player), ElementsAre(2, 4));
+
+  game->SetProvinceController(game.At(0), &game['C']);
+  EXPECT_THAT(covered(), ElementsAre(4));
+}
+
 TEST(SpreadCorps, LevelsTheTargetsBySendingMovingAndSwapping) {
   struct Case {
     const char* Name;
