@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "support/TestWorld.h"
@@ -42,6 +44,34 @@ TEST(Province, ThePlayerHearsWhatWasCapturedUnlessItIsOnlyHouses) {
   }
   EXPECT_THAT(game.Interface.News, testing::ElementsAre("We captured:\n2.50 Oil, 1.00 Civil structures"));
   EXPECT_EQ(game.At(3).ControlledBy(), nullptr) << "nobody's land cannot be taken";
+}
+
+// Goods lie in the provinces: a province that is taken brings its stocks to the taker, and one that is freed
+// brings them home, so a front that moves back and forth moves them too, but never makes or loses any.
+TEST(Province, ItsStocksChangeSidesWithItAndNoneAreMadeOrLostOnTheWay) {
+  TestWorld game({"AAB"});
+  game.Sign(ContractKind::War, 'B', 'A');
+  Province& front = game.At(1);
+  front.GetResource(ResourceKind::Oil).Amount = 300;
+  const auto oil = [&] {
+    float world = 0;
+    for (const Province* province : game->Provinces())
+      world += province->GetResource(ResourceKind::Oil).Amount;
+    return std::tuple(game['A'].ResourceOil.Amount, game['B'].ResourceOil.Amount, world);
+  };
+
+  Corps& raider = game.AddCorps('B', game.At(2));
+  raider.MoveTo(front);
+  game.Play();
+  EXPECT_EQ(front.ControlledBy(), &game['B']);
+  EXPECT_EQ(oil(), std::tuple(0, 300, 300));
+
+  raider.MoveTo(game.At(2));
+  game.Play();
+  game.AddCorps('A', game.At(0)).MoveTo(front);
+  game.Play();
+  EXPECT_EQ(front.ControlledBy(), &game['A']);
+  EXPECT_EQ(oil(), std::tuple(300, 0, 300));
 }
 
 TEST(Province, IsAbandonedWhenAllWhoHeldItHaveSurrendered) {
