@@ -273,6 +273,7 @@ TEST_F(EconomyMenus, CancellingRefundsAndMovesOnToTheHeadOfTheQueue) {
 TEST_F(EconomyMenus, ADivisionIsBuiltAndPlaced) {
   game.Tap("open-production");
   game.Tap("options/0");
+  EXPECT_EQ(game.TextOf("level"), "Technology level 1");
   game.Tap("build");
   CloseAndPlay(1);
   game.Tap("open-production");
@@ -292,6 +293,7 @@ TEST_F(EconomyMenus, TheMissileIsOfferedOnceUnlockedAndHasNoAttributes) {
   game.Tap("options/3");
   EXPECT_EQ(game.TextOf("description"), game.Data.TemplateICBM.Information);
   EXPECT_FALSE(game.IsShown("attributes"));
+  EXPECT_FALSE(game.IsShown("level"));
   game.Tap("build");
   EXPECT_THAT(game.TextOf("queue"), HasSubstr(game.Data.TemplateICBM.BuildName));
 }
