@@ -19,8 +19,8 @@ constexpr const char* IndustryHelp =
     "points it gets, the more you earn each round. It costs small amounts of metal and industrial "
     "material.\n\n"
     "Supplies are what a standing army needs to fight and operate. With too few of them your divisions hit "
-    "less hard. \"Needed\" sets exactly what they ask for, and a lock holds one slider while you move the "
-    "others.\n\n"
+    "less hard. \"Needed\" gives them what they ask for, as far as the points go without cutting into what "
+    "production needs. A lock holds one slider while you move the others.\n\n"
     "Production builds. Each division or structure under construction needs some industry points per round, "
     "and only progresses in the rounds in which it gets them. Points that nothing needs are lost.";
 
