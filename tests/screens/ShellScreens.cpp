@@ -44,9 +44,7 @@ void EndGame(TestGame& game, bool won) {
 
 std::vector<ScreenCase> ShellScreens() {
   return {
-      {"main-menu",
-       [](TestGame&) {},
-       {"new-game", "new-scenario", "exit", "privacy", "more-games", "next", "stores/1"}},
+      {"main-menu", [](TestGame&) {}, {"new-game", "new-scenario", "exit", "privacy", "more-games", "next"}},
       {"main-menu-continue", OpenMainMenuWithSavegame, {"continue"}},
       {"loading-failed",
        [](TestGame& game) {

@@ -139,8 +139,10 @@ TEST_F(EconomyMenus, ANeededButtonMeetsTheNeedAndReleasesTheLock) {
   EXPECT_TRUE(game.IsShown("supplies/warning"));
 
   game.Tap("supplies/lock");
+  EXPECT_EQ(game.TextOf("supplies/lock"), "Locked");
   game.Tap("supplies/needed");
   EXPECT_THAT(Split(), IsSplit(0.3f, 0.3f, 0.4f));
+  EXPECT_EQ(game.TextOf("supplies/lock"), "Lock");
   game.Tap("supplies/needed");
   EXPECT_THAT(Split(), IsSplit(0.15f, 0.6f, 0.25f));
   EXPECT_EQ(game.TextOf("supplies/points"), "60.00 (max.)");
@@ -153,6 +155,29 @@ TEST_F(EconomyMenus, ANeededButtonMeetsTheNeedAndReleasesTheLock) {
   EXPECT_EQ(game.TextOf("production/efficiency"), "Our production efficiency is at 100%.");
   EXPECT_EQ(game.TextOf("money/amount"), "68.00");
   EXPECT_EQ(game.TextOf("stock-metal/rate"), "-47.0");
+}
+
+// 60 points of supplies and 45 of production cannot both come out of 100: whichever need is met first
+// holds, the civil economy gives what it has, and pressing the buttons again changes nothing.
+TEST_F(EconomyMenus, NeededButtonsDoNotTakeBackWhatTheOtherGave) {
+  Queue(15);
+  SetSplit(0.5f, 0.1f, 0.4f);
+  game.Tap("open-industry");
+  game.Tap("supplies/needed");
+  EXPECT_THAT(Split(), IsSplit(0, 0.6f, 0.4f));
+  for (const std::string_view button : {"production/needed", "supplies/needed", "production/needed"}) {
+    game.Tap(button);
+    EXPECT_THAT(Split(), IsSplit(0, 0.6f, 0.4f)) << button;
+  }
+
+  // With more points than both needs, the second button still gets all that it asks for.
+  SetSplit(0.5f, 0.1f, 0.4f);
+  game.Tap("close");
+  Us().Production.CurrentlyBuilding.resize(10);
+  game.Tap("open-industry");
+  game.Tap("supplies/needed");
+  game.Tap("production/needed");
+  EXPECT_THAT(Split(), IsSplit(0.1f, 0.6f, 0.3f));
 }
 
 TEST_F(EconomyMenus, RoundingNeverLeavesAMetNeedShort) {
@@ -248,6 +273,7 @@ TEST_F(EconomyMenus, CancellingRefundsAndMovesOnToTheHeadOfTheQueue) {
 TEST_F(EconomyMenus, ADivisionIsBuiltAndPlaced) {
   game.Tap("open-production");
   game.Tap("options/0");
+  EXPECT_EQ(game.TextOf("level"), "Technology level 1");
   game.Tap("build");
   CloseAndPlay(1);
   game.Tap("open-production");
@@ -267,6 +293,7 @@ TEST_F(EconomyMenus, TheMissileIsOfferedOnceUnlockedAndHasNoAttributes) {
   game.Tap("options/3");
   EXPECT_EQ(game.TextOf("description"), game.Data.TemplateICBM.Information);
   EXPECT_FALSE(game.IsShown("attributes"));
+  EXPECT_FALSE(game.IsShown("level"));
   game.Tap("build");
   EXPECT_THAT(game.TextOf("queue"), HasSubstr(game.Data.TemplateICBM.BuildName));
 }

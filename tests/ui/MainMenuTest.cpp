@@ -37,19 +37,28 @@ TEST(MainMenu, TheCarouselWrapsBothWays) {
   }
 }
 
+// No store carries the game yet, so the carousel offers none of them.
 TEST(MainMenu, AStoreOpensOnlyAfterAYesAndOnlyAsAWebPage) {
   TestGame game;
-  game.Tap("stores/1");
+  EXPECT_FALSE(game.IsShown("stores/0"));
+  game.Tap("more-games");
   game.Tap("no");
   EXPECT_THAT(game.App.OpenedUrls(), IsEmpty());
   game.Tap("more-games");
   game.Tap("yes");
   EXPECT_THAT(game.App.OpenedUrls(), ElementsAre(StartsWith("https://")));
 
-  WriteFileSafely(
-      game.Folder / "showcase.xml",
-      R"(<showcase><screenshot picture="a"/><moreGames store="a" address="file:///bin/sh"/></showcase>)");
-  EXPECT_THROW(Showcase::Load(game.Folder / "showcase.xml"), Error);
+  const auto load = [&](std::string_view pages) {
+    WriteFileSafely(game.Folder / "showcase.xml",
+                    fmt::format(R"(<showcase><screenshot picture="a"/>{}<moreGames store="a" address="{}"/>)"
+                                "</showcase>",
+                                pages, "https://a.example/"));
+    return Showcase::Load(game.Folder / "showcase.xml");
+  };
+  const Showcase showcase = load(R"(<page store="a"/><page store="b" address="https://b.example/game"/>)");
+  ASSERT_EQ(showcase.Stores.size(), 1u);
+  EXPECT_EQ(showcase.Stores[0].Store, "b");
+  EXPECT_THROW(load(R"(<page store="a" address="file:///bin/sh"/>)"), Error);
 }
 
 TEST(NewGame, TheSlidersSetTheWorldAndANewWorldForgetsThePick) {

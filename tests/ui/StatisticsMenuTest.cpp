@@ -36,7 +36,9 @@ TEST_F(StatisticsMenu, KeepsTheSecretsOfStrangersAndRanksTheEliminatedByTheirHei
   EXPECT_THAT(game.Texts("header"), ElementsAre("Rank", "Rating", "Military", "Eco", "Tech", "Territory"));
   EXPECT_THAT(Row(0), ElementsAre("1.", "9023.0", "5000.0", "4000.0", "3.0", "20.0"));
 
+  EXPECT_FALSE(game.IsShown("territory-note"));
   game.Tap("tab-territory");
+  EXPECT_TRUE(game.IsShown("territory-note"));
   EXPECT_THAT(Row(0), ElementsAre("1.", "20.0", "0", "0"));
   EXPECT_THAT(Row(1), ElementsAre("2.", "?", "4", "4"));
   EXPECT_FALSE(game.IsShown("ranking/1/bar"));

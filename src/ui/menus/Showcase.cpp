@@ -26,7 +26,14 @@ Showcase Showcase::Load(const std::filesystem::path& file) {
     showcase.Screenshots.push_back(screenshot.Text("picture"));
   }
   if (showcase.Screenshots.empty()) root.Fail("at least one <screenshot> is needed");
-  for (const XmlElement& page : root.Children("page")) showcase.Stores.push_back(ReadStorePage(page));
+  // A store without an address does not carry the game, and gets no button.
+  for (const XmlElement& page : root.Children("page")) {
+    if (page.Has("address")) {
+      showcase.Stores.push_back(ReadStorePage(page));
+    } else {
+      page.AllowAttributes({"store"});
+    }
+  }
   return showcase;
 }
 

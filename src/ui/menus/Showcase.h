@@ -17,6 +17,7 @@ struct Showcase {
   static Showcase Load(const std::filesystem::path& file);
 
   std::vector<std::string> Screenshots;
+  // Only the stores that carry the game.
   std::vector<StorePage> Stores;
   StorePage MoreGames;
 };

@@ -1,5 +1,7 @@
 #include "ui/menus/economy/PopupIndustry.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
@@ -17,8 +19,8 @@ constexpr const char* IndustryHelp =
     "points it gets, the more you earn each round. It costs small amounts of metal and industrial "
     "material.\n\n"
     "Supplies are what a standing army needs to fight and operate. With too few of them your divisions hit "
-    "less hard. \"Needed\" sets exactly what they ask for, and a lock holds one slider while you move the "
-    "others.\n\n"
+    "less hard. \"Needed\" gives them what they ask for, as far as the points go without cutting into what "
+    "production needs. A lock holds one slider while you move the others.\n\n"
     "Production builds. Each division or structure under construction needs some industry points per round, "
     "and only progresses in the rounds in which it gets them. Points that nothing needs are lost.";
 
@@ -111,11 +113,11 @@ void PopupIndustry::BtnLock_Click(const Area& area) {
 }
 
 void PopupIndustry::Btn_Supplies_Needed() {
-  MoveToNeeded(supplies.Share, neededSuppliesIP);
+  MoveToNeeded(supplies.Share, neededSuppliesIP, production.Share, neededProductionIP);
 }
 
 void PopupIndustry::Btn_Production_Needed() {
-  MoveToNeeded(production.Share, neededProductionIP);
+  MoveToNeeded(production.Share, neededProductionIP, supplies.Share, neededSuppliesIP);
 }
 
 // Even a nation without a province has some industry, so the total is never 0.
@@ -124,10 +126,26 @@ float PopupIndustry::ShareFor(float points) const {
 }
 
 // The second coupling hands out the points that the first has left idle.
-void PopupIndustry::MoveToNeeded(Slider& slider, float points) {
+void PopupIndustry::MoveToNeeded(Slider& slider, float points, Slider& other, float otherPoints) {
+  const bool playerHoldsASlider = lockedSlider != nullptr;
+  const float otherKept = std::min(other.Value(), ShareFor(otherPoints));
   slider.SetValue(ShareFor(points));
   Sliders_ValueChanged(slider);
+  if (!playerHoldsASlider) KeepTheOtherNeed(slider, other, otherKept);
   Show(*nation);
+}
+
+// Where the points cannot cover both needs, pressing one "Needed" after the other would take back what the
+// first had given. So the need that is met already holds, like a locked slider, and the civil economy gives
+// what it can; the second need is then met only as far as that goes.
+void PopupIndustry::KeepTheOtherNeed(Slider& slider, Slider& other, float otherKept) {
+  if (other.Value() >= otherKept) return;
+  slidersLocked = true;
+  other.SetValue(otherKept);
+  slider.SetValue(std::min(slider.Value(), 1 - otherKept));
+  civilEco.Share.SetValue(1 - slider.Value() - other.Value());
+  slidersLocked = false;
+  StoreShares();
 }
 
 void PopupIndustry::Couple(Slider& changed) {
@@ -141,7 +159,10 @@ void PopupIndustry::Couple(Slider& changed) {
     ShareTheRest(changed, a, b);
   }
   slidersLocked = false;
+  StoreShares();
+}
 
+void PopupIndustry::StoreShares() {
   nation->Industry.SliderCivilEco = civilEco.Share.Value();
   nation->Industry.SliderSupplies = supplies.Share.Value();
   nation->Industry.SliderProduction = production.Share.Value();
@@ -153,7 +174,9 @@ void PopupIndustry::SetLockedSlider(const Slider* slider) {
     const bool locked = &area->Share == slider;
     area->Share.SetInteractable(!locked);
     area->Lock.SetSelected(locked);
+    // Its colour alone is easily missed, so the button also says what state the slider is in.
     area->Lock.SetIcon(locked ? "icon:lock" : "icon:lock-open-outline");
+    area->Lock.SetText(locked ? "Locked" : "Lock");
   }
 }
 

@@ -36,8 +36,10 @@ private:
   void Btn_Production_Needed();
 
   float ShareFor(float points) const;
-  void MoveToNeeded(Slider& slider, float points);
+  void MoveToNeeded(Slider& slider, float points, Slider& other, float otherPoints);
+  void KeepTheOtherNeed(Slider& slider, Slider& other, float otherKept);
   void Couple(Slider& changed);
+  void StoreShares();
   void SetLockedSlider(const Slider* slider);
 
   void UpdateTextValues();

@@ -180,6 +180,10 @@ void PopupProduction::ShowDetails(const Buildable& buildable) {
   const Division* division = buildable.GetDivision();
   selection.Get<Image>("picture").SetPicture(item.Sprite);
   selection.Get<Label>("name").SetText(NameOf(buildable));
+  // The number in brackets after a division's name is otherwise a riddle.
+  auto& level = selection.Get<Label>("level");
+  level.SetActive(division != nullptr);
+  if (division) level.SetText(fmt::format("Technology level {}", division->Modernizer.CurrentLevel));
 
   receipt.SetActive(false);
   details.SetActive(true);

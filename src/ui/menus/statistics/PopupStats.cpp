@@ -69,6 +69,8 @@ void PopupStats::SelectTab(StatisticsTab tab) {
   Widget& titles = Get("titles");
   titles.Clear();
   for (const std::string_view title : ColumnTitles(tab)) titles.AddItem().As<Label>().SetText(title);
+  // Other menus count only the provinces that a nation owns, so the rating that may differ says why.
+  Get("territory-note").SetActive(tab == StatisticsTab::Territory);
 
   SortEntries(tab);
   // Measured against a secret rating, the bars would give it away.
