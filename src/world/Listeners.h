@@ -70,7 +70,7 @@ public:
   virtual void ClearObsoleteRequests() {}
 
   virtual void ShowNationPanel() {}
-  // The province and corps panels.
+  // The province and corps panels, after a round.
   virtual void UpdateSidePanels() {}
   // Lists the corps of the last province again, without selecting any.
   virtual void ShowCorpsPanelAgain() {}

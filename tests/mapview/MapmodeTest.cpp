@@ -61,6 +61,36 @@ TEST_F(MapmodeTest, APoliticalTapSelectsAndOpensTheFittingTab) {
   EXPECT_EQ(panels.Sidemenu, "hidden");
 }
 
+TEST_F(MapmodeTest, ATapOnACorpsSymbolPicksItsProvinceWhereItCoversAnother) {
+  game.AddCorps('A', game.At(1, 1));
+  game.AddCorps('A', game.At(4, 1));
+  game.AddCorps('B', game.At(4, 1));
+  Show();
+  const ArmySymbolStyle& style = Parts().Style.Army;
+  const auto onSymbol = [&](int column, const MapPicture& part, Vec2 share) {
+    const Vec2 place = game.At(column, 1).Position + Parts().Armies.In(game.At(column, 1)).back().Offset;
+    return place + part.Offset + Vec2{share.x * part.Size.x, share.y * part.Size.y};
+  };
+  // Where two nations share a province, the front plate stands lower, over the cell below.
+  for (const auto& [column, point] : {std::pair{4, onSymbol(4, style.Plate, {0.35f, -0.4f})},
+                                      {4, onSymbol(4, style.Plate, {0, -0.45f})},
+                                      {1, onSymbol(1, style.Plate, {0.45f, -0.45f})},
+                                      {1, onSymbol(1, style.Badge, {0.3f, 0.3f})}}) {
+    ASSERT_NE(Parts().Provinces.PickAt(point), &game.At(column, 1)) << "the point lies in another cell";
+    map->DeselectProvince();
+    user.Tap(View().ToCanvas(point));
+    EXPECT_EQ(map->SelectedProvince(), &game.At(column, 1)) << column;
+    EXPECT_EQ(panels.Sidemenu, "corps");
+  }
+
+  const Vec2 nearBareCell =
+      game.At(7, 1).Position + Vec2{0.45f * style.Plate.Size.x, -0.45f * style.Plate.Size.y};
+  map->DeselectProvince();
+  user.Tap(View().ToCanvas(nearBareCell));
+  EXPECT_NE(map->SelectedProvince(), &game.At(7, 1)) << "without troops the cell decides";
+  EXPECT_EQ(map->SelectedProvince(), Parts().Provinces.PickAt(nearBareCell));
+}
+
 TEST_F(MapmodeTest, APoliticalTapSendsTheAbleCorpsAndShowsTheirPathBriefly) {
   game.Sign(ContractKind::War, 'A', 'B');
   Corps& able = game.AddCorps('A', game.At(0));

@@ -58,6 +58,17 @@ void OpenPeace(TestGame& game) {
   game.Type("resources/amount", "15");
 }
 
+// A war that the player is losing: the enemy holds a third of our land, and we hold nothing of theirs.
+void OpenLosingPeace(TestGame& game) {
+  game.PlayMidgame();
+  Nation& enemy = Stranger(game);
+  Sign(ContractKind::War, enemy, game.Played());
+  Occupy(game.Played(), enemy, 0.34f);
+  game->Popups().CreatePopupDiplomacy(&enemy);
+  game.Tap("contracts/0");
+  game.Tap("offer-peace");
+}
+
 void OpenInvitation(TestGame& game) {
   game.PlayMidgame();
   Nation& sender = Stranger(game);
@@ -146,6 +157,7 @@ std::vector<ScreenCase> DiplomacyScreens() {
          game.Tap("send");
        },
        {"too-much", "ok"}},
+      {"peace-losing", OpenLosingPeace, {"white-peace", "send", "too-much"}},
       {"request-pact",
        [](TestGame& game) {
          game.PlayMidgame();

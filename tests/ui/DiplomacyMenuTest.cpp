@@ -226,6 +226,30 @@ TEST_F(DiplomacyMenu, PeaceDemandsStayWithinTheirLimitsAndTheWarScore) {
   EXPECT_FLOAT_EQ(game['B'].ResourceMoney.Amount, 30);
 }
 
+TEST_F(DiplomacyMenu, ALosingWarOffersOnlyAWhitePeaceAndSaysWhy) {
+  world.Sign(War, 'B', 'A');
+  world.Occupy('B', {0});
+  Start();
+  OpenOn('B');
+  game.Tap("offer-peace");
+  EXPECT_EQ(game.TextOf("claims/caption"), "Claim their provinces (0 max.):");
+  game.Type("claims/amount", "3");
+  EXPECT_EQ(game.TextOf("claims/amount"), "0");
+  EXPECT_EQ(game.TextOf("send"), "Peace with conditions (requires 0%)");
+  EXPECT_FALSE(game.IsShown("covered"));
+  EXPECT_THAT(game.TextOf("too-much"), HasSubstr("losing this war"));
+  const Color ordinary = game.Find<Button>("send").GetColor();
+  game.Tap("send");
+  EXPECT_EQ(game.TextOf("content"), "Your war score must be atleast 0% or higher.");
+  game.Tap("ok");
+
+  for (const int column : {0, 1}) game.World().SetProvinceController(game.At(column), &game.Played());
+  game.Tap("cancel");
+  game.Tap("offer-peace");
+  EXPECT_TRUE(game.IsShown("covered"));
+  EXPECT_NE(game.Find<Button>("send").GetColor(), ordinary) << "the main action wears the gold";
+}
+
 TEST_F(DiplomacyMenu, AWhitePeaceTakesNothingAndVoidsTheOfferThatCrossedIt) {
   OpenPeaceHolding(2);
   game.Type("claims/amount", "2");

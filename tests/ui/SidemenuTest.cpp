@@ -95,6 +95,21 @@ TEST_F(Sidemenu, AutoSelectActsWhenTheTabOpensButNotAfterARound) {
   EXPECT_EQ(CountSelected(), 0u);
 }
 
+TEST_F(Sidemenu, AfterARoundTheShownProvinceOpensAgainOnTheFirstTap) {
+  game.Tap("auto-select");
+  game.Tap("province-tab");
+  game.PlayRound();
+  game.DismissPopups();
+  EXPECT_TRUE(game.IsShown("sidemenu")) << "the round refreshes the menu and leaves it open";
+  EXPECT_EQ(game->Map().SelectedProvince(), nullptr);
+  game.TapProvince(game.At(0));
+  EXPECT_TRUE(game.IsShown("corps-list"));
+  EXPECT_EQ(CountSelected(), 3u);
+  game.Tap("select-all");
+  game.TapProvince(game.At(0));
+  EXPECT_FALSE(game.IsShown("sidemenu")) << "a second tap still closes it";
+}
+
 TEST_F(Sidemenu, ARowTellsTheStateOfItsCorps) {
   const auto state = [&] {
     game->Hud().Sidemenu().CorpsTab().UpdateData();

@@ -56,7 +56,11 @@ void MapCamera::DrawMap(Painter& painter, const Rect& area) {
 }
 
 void MapCamera::ClickAt(Vec2 position) {
-  if (Province* clicked = map.Parts().Provinces.PickAt(view.ToWorld(position))) map.OnProvinceClick(*clicked);
+  const Vec2 point = view.ToWorld(position);
+  MapParts& parts = map.Parts();
+  Province* clicked = parts.Armies.PickAt(point);
+  if (!clicked) clicked = parts.Provinces.PickAt(point);
+  if (clicked) map.OnProvinceClick(*clicked);
 }
 
 }  // namespace hexfront

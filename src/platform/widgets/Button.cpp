@@ -49,6 +49,12 @@ void Button::MakeOrdinary() {
   SetColor(ThemeColor("text"));
 }
 
+void Button::MakePrimary() {
+  SetFill(ThemeColor("accent"));
+  SetBorder(colors::Transparent);
+  SetColor(ThemeColor("backdrop"));
+}
+
 void Button::OnPointer(const PointerEvent& event) {
   const bool inside = interactable && Bounds().Contains(event.Position);
   const bool clicked = pressed && inside && event.Phase == PointerPhase::Released;

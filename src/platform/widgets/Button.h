@@ -29,6 +29,8 @@ public:
 
   // Takes the gold off a primary button, once another one has become the main action.
   void MakeOrdinary();
+  // Gives the gold back, once it is the main action again.
+  void MakePrimary();
 
   Color GetColor() const override;
   bool IsControl() const override { return true; }

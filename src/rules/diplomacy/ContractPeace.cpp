@@ -130,13 +130,14 @@ void ContractPeace::TakeLand(Nation& loser) {
   Initiator->IncreaseResource(ResourceKind::Money, treasury);
 }
 
+// Only third nations see this message, so the terms are not worded as the acceptor's own.
 void ContractPeace::Announce(Nation& acceptor) const {
   std::string text = "These nations made white peace";
   if (!Terms.WhitePeace) {
     text =
         "A nation (left) accepted a peace offer from its former enemy (right) under the following "
         "conditions:\n" +
-        GetConditions() + ".";
+        Terms.GetConditionsForBystander() + ".";
   }
   World().CreateInfoMessage(std::move(text), /*hideIfPlayerIsRelated=*/true,
                             /*showAsNewsItem=*/Terms.WhitePeace, {&acceptor, Initiator});

@@ -19,12 +19,22 @@ int PeaceTerms::GetWarpointsValue(const Nation& receiver) const {
 }
 
 std::string PeaceTerms::GetConditions() const {
+  return Describe("our");
+}
+
+std::string PeaceTerms::GetConditionsForBystander() const {
+  return Describe("its");
+}
+
+std::string PeaceTerms::Describe(const char* possessive) const {
   if (Annexation) return "Annexation";
   std::vector<std::string> conditions;
   if (WhitePeace) conditions.emplace_back("No conditions");
-  if (ClaimedProvinces > 0) conditions.push_back(fmt::format("{} of our provinces", ClaimedProvinces));
+  if (ClaimedProvinces > 0)
+    conditions.push_back(fmt::format("{} of {} provinces", ClaimedProvinces, possessive));
   if (TakeResourcesPercent > 0) {
-    conditions.push_back(FixedText(100 * TakeResourcesPercent, 0) + "% of our resources");
+    conditions.push_back(
+        fmt::format("{}% of {} resources", FixedText(100 * TakeResourcesPercent, 0), possessive));
   }
   return fmt::format("{}", fmt::join(conditions, ", "));
 }

@@ -12,6 +12,8 @@ struct PeaceTerms {
   int GetWarpointsValue(const Nation& receiver) const;
   // The terms in the receiver's words.
   std::string GetConditions() const;
+  // The terms as a third nation reads them in the news of the peace, the receiver being "it".
+  std::string GetConditionsForBystander() const;
 
   bool WhitePeace = false;
   // The receiver gives up every province that no third nation holds, and is not asked.
@@ -19,6 +21,9 @@ struct PeaceTerms {
   // A share of the receiver's tradable resources, from 0 to 1.
   float TakeResourcesPercent = 0;
   int ClaimedProvinces = 0;
+
+private:
+  std::string Describe(const char* possessive) const;
 };
 
 }  // namespace hexfront

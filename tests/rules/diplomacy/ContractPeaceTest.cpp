@@ -2,6 +2,7 @@
 
 #include "rules/diplomacy/ContractPeace.h"
 #include "support/DiplomacyWorld.h"
+#include "world/InfoMessage.h"
 
 namespace hexfront {
 namespace {
@@ -39,6 +40,20 @@ TEST(PeaceTerms, AreCompletedWhenSentAndHaveTheirWorthAndWording) {
     EXPECT_FLOAT_EQ(peace.AggroForSender, test.Aggro);
     EXPECT_EQ(offer->NotDeniable(), test.Worth == 100);
   }
+}
+
+TEST(ContractPeace, IsAnnouncedToThirdNationsInTheirOwnWords) {
+  DiplomacyWorld game({"AABBBC"});
+  game.Sign(War, 'A', 'B');
+  game.PlayAs('C');
+  MakePeace(game, {.TakeResourcesPercent = 0.25f, .ClaimedProvinces = 1});
+  ASSERT_FALSE(game->InfoMessages.empty());
+  const InfoMessage& news = game->InfoMessages.back();
+  EXPECT_EQ(news.Content,
+            "A nation (left) accepted a peace offer from its former enemy (right) under the following "
+            "conditions:\n1 of its provinces, 25% of its resources.");
+  EXPECT_TRUE(news.HideIfPlayerIsRelated);
+  EXPECT_EQ(Letters(news.RelatedNations), "BA");
 }
 
 TEST(ContractPeace, AWhitePeaceForgivesOnlyTheSideThatBeganTheWar) {

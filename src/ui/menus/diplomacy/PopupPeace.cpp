@@ -53,11 +53,26 @@ void PopupPeace::Show(Nation& enemy) {
   UpdateRequiredScore();
 }
 
+// The offer of conditions stays tappable when they are out of reach, to say why it cannot go, but it wears
+// the gold of the main action only while the war score covers them.
 void PopupPeace::UpdateRequiredScore() {
   const int required = GetRequiredScore();
-  Get<Button>("send").SetText(fmt::format("Peace with conditions (requires {}%)", required));
-  Get("covered").SetActive(warScore >= required);
-  Get("too-much").SetActive(warScore < required);
+  const bool covered = warScore >= required;
+  Button& send = Get<Button>("send");
+  send.SetText(fmt::format("Peace with conditions (requires {}%)", required));
+  if (covered) {
+    send.MakePrimary();
+  } else {
+    send.MakeOrdinary();
+  }
+  Get("covered").SetActive(covered);
+  Get("too-much").SetActive(!covered);
+  // Below zero even a demand of nothing is out of reach, which "requires 0%" alone does not explain.
+  Get<Label>("too-much/text")
+      .SetText(warScore < 0
+                   ? "While we are losing this war we can demand nothing, but a white peace can still "
+                     "be offered."
+                   : "Our war score is too low for this.");
 }
 
 PeaceTerms PopupPeace::Conditions() const {
