@@ -13,7 +13,7 @@ namespace hexfront {
 // A plain but sensible human. It does only what the menus and the map allow, after the same tests as they
 // make: it builds factories and infantry, picks on the weakest neighbour, occupies it and annexes it. When
 // the front stops moving it claims in the peace popup what its war score allows, and it takes the peace that
-// a stronger enemy offers.
+// an enemy offers while that enemy is winning.
 class ScriptedPlayer {
 public:
   explicit ScriptedPlayer(Nation& nation) : nation(nation), world(nation.World()) {
@@ -90,12 +90,13 @@ private:
     return nation.Diplomacy.CanOfferSomething(receiver) && ContractGeneral::CanBeSent(kind, nation, receiver);
   }
 
-  // The request row of a peace offer shows both war scores.
+  // The request row of a peace offer shows both war scores. A white peace offered in a stalemate is refused,
+  // so that a war just begun is not given up.
   void AnswerPeaceOffers() {
     for (const auto& request : nation.Diplomacy.GetOpenRequests()) {
       if (!request->AwaitsAnswer() || request->Template->Kind != ContractKind::Peace) continue;
       const Nation& enemy = *request->Sender;
-      if (nation.AI().GetWarpoints(enemy) <= 0) {
+      if (nation.AI().GetWarpoints(enemy) < 0) {
         nation.Diplomacy.Accept(*request);
       } else {
         nation.Diplomacy.Refuse(*request);
