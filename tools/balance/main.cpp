@@ -123,6 +123,7 @@ ExitCode Run(const Arguments& arguments) {
   if (arguments.Has("--player")) {
     const int patience = arguments.CountOr("--rounds", DefaultRounds);
     std::vector<PlayerGame> played;
+    played.reserve(games);
     for (int game = 0; game < games; ++game) {
       played.push_back(PlayAsScriptedPlayer(SetupWorld(data, arguments, firstSeed + game),
                                             arguments.Has("--nation") ? arguments.Text("--nation") : "",
