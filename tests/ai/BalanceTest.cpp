@@ -2,6 +2,7 @@
 // change to the data; hexfront-balance measures what takes too long for a test.
 
 #include "ai/ScriptedPlayer.h"
+#include "world/generation/ScenarioEntry.h"
 
 namespace hexfront {
 namespace {
@@ -29,6 +30,31 @@ TEST(Balance, APlayerWhoUsesOnlyTheMenusCanWinASmallWorld) {
     wins += outcome == RoundOutcome::PlayerWon;
   }
   EXPECT_GE(wins, 2);
+}
+
+// An evening is 120 to 200 rounds, and a learner should need fewer than the scripted player. It wins about
+// four games in five within 150 rounds, and loses none.
+TEST(Balance, TheScriptedPlayerWinsFirstCampaignWithinAnEvening) {
+  constexpr int Games = 8;
+  constexpr int Patience = 150;
+  const auto scenarios = ReadScenarios(ShippedData().Folder);
+  const auto scenario = std::ranges::find(scenarios, std::string("First Campaign"), &ScenarioEntry::Caption);
+  ASSERT_NE(scenario, scenarios.end());
+  int wins = 0;
+  for (int seed = 1; seed <= Games; ++seed) {
+    const auto world = WorldController::SetupWorld(ShippedData(), seed, *scenario);
+    Nation& gold =
+        **std::ranges::find(world->Nations(), Color::FromBytes(232, 189, 85), &Nation::NationColor);
+    ScriptedPlayer player(gold);
+    RoundOutcome outcome = RoundOutcome::GameGoesOn;
+    while (outcome == RoundOutcome::GameGoesOn && world->Round < Patience) {
+      player.TakeTurn();
+      outcome = world->DoNextRound();
+    }
+    EXPECT_NE(outcome, RoundOutcome::PlayerLost) << "seed " << seed;
+    wins += outcome == RoundOutcome::PlayerWon;
+  }
+  EXPECT_GE(wins, Games / 2);
 }
 
 // The rounds until two like divisions have fought it out on a plane.

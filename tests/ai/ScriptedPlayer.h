@@ -11,7 +11,9 @@
 namespace hexfront {
 
 // A plain but sensible human. It does only what the menus and the map allow, after the same tests as they
-// make: it builds factories and infantry, picks on the weakest neighbour, occupies it and annexes it.
+// make: it builds factories and infantry, picks on the weakest neighbour, occupies it and annexes it. When
+// the front stops moving it claims in the peace popup what its war score allows, and it takes the peace that
+// an enemy offers while that enemy is winning.
 class ScriptedPlayer {
 public:
   explicit ScriptedPlayer(Nation& nation) : nation(nation), world(nation.World()) {
@@ -24,6 +26,7 @@ public:
     Build();
     Research();
     SplitIndustry();
+    AnswerPeaceOffers();
     Negotiate();
     March();
   }
@@ -87,14 +90,49 @@ private:
     return nation.Diplomacy.CanOfferSomething(receiver) && ContractGeneral::CanBeSent(kind, nation, receiver);
   }
 
+  // The request row of a peace offer shows both war scores. A white peace offered in a stalemate is refused,
+  // so that a war just begun is not given up.
+  void AnswerPeaceOffers() {
+    for (const auto& request : nation.Diplomacy.GetOpenRequests()) {
+      if (!request->AwaitsAnswer() || request->Template->Kind != ContractKind::Peace) continue;
+      const Nation& enemy = *request->Sender;
+      if (nation.AI().GetWarpoints(enemy) < 0) {
+        nation.Diplomacy.Accept(*request);
+      } else {
+        nation.Diplomacy.Refuse(*request);
+      }
+    }
+  }
+
+  // The peace popup allows a claim up to the war score, of provinces that the player holds. The claim waits
+  // while the score still rises, since occupying everything gives the whole nation.
+  void OfferPeace(Nation& enemy) {
+    const int score = nation.AI().GetWarpoints(enemy);
+    Stall& stall = stalls[&enemy];
+    if (score > stall.BestScore) stall = {.BestScore = score, .Since = world.Round};
+    if (!MaySend(ContractKind::Peace, enemy)) return;
+    if (score == AIMain::TotalVictory) {
+      nation.Diplomacy.Send(PeaceTerms{.Annexation = true}, enemy);
+      return;
+    }
+    if (score < MinScoreToClaim || world.Round - stall.Since < StallRounds) return;
+    const auto held =
+        std::ranges::count_if(world.GetOwnedProvinces_Internal(enemy),
+                              [&](const Province* province) { return province->ControlledBy() == &nation; });
+    const int claim = std::min(static_cast<int>(held), score * world.CountOwnedProvinces(enemy) / 100);
+    if (claim > 0) nation.Diplomacy.Send(PeaceTerms{.ClaimedProvinces = claim}, enemy);
+  }
+
   // The statistics menu shows every nation's military rating.
   void Negotiate() {
     Nation* weakest = nullptr;
     const auto strength = [](const Nation* of) { return of->Statistics.Current.Military; };
     for (Nation* other : world.Nations()) {
       if (other == &nation) continue;
-      if (nation.AI().GetWarpoints(*other) == AIMain::TotalVictory && MaySend(ContractKind::Peace, *other)) {
-        nation.Diplomacy.Send(PeaceTerms{.Annexation = true}, *other);
+      if (IsEnemy(other)) {
+        OfferPeace(*other);
+      } else {
+        stalls[other] = {};
       }
       if (MaySend(ContractKind::War, *other) && (!weakest || strength(other) < strength(weakest)))
         weakest = other;
@@ -125,8 +163,17 @@ private:
     }
   }
 
+  // The best war score against an enemy so far, and the round in which it was reached.
+  struct Stall {
+    int BestScore = 0;
+    int Since = 0;
+  };
+  static constexpr int MinScoreToClaim = 50;
+  static constexpr int StallRounds = 10;
+
   Nation& nation;
   WorldController& world;
+  OrderedMap<const Nation*, Stall> stalls;
 };
 
 }  // namespace hexfront

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "balance/PlayerTrial.h"
 #include "balance/Survey.h"
 #include "base/Files.h"
 #include "base/OrderedMap.h"
@@ -20,7 +21,10 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: hexfront-balance [--size N --nations K | --scenario NAME] [--data FOLDER]\n"
-    "                        [--seed FIRST] [--games G] [--rounds R]";
+    "                        [--seed FIRST] [--games G] [--rounds R] [--player [--nation R,G,B]]\n"
+    "With --player, the tests' scripted player plays the nation of that colour (else the first), and each "
+    "game\n"
+    "ends when it wins or loses, or after R rounds.";
 constexpr int DefaultSize = 40;
 constexpr int DefaultNations = 24;
 constexpr int DefaultGames = 20;
@@ -116,6 +120,19 @@ ExitCode Run(const Arguments& arguments) {
   const std::uint64_t firstSeed = arguments.CountOr("--seed", 1);
   const int games = std::max(1, arguments.CountOr("--games", DefaultGames));
 
+  if (arguments.Has("--player")) {
+    const int patience = arguments.CountOr("--rounds", DefaultRounds);
+    std::vector<PlayerGame> played;
+    played.reserve(games);
+    for (int game = 0; game < games; ++game) {
+      played.push_back(PlayAsScriptedPlayer(SetupWorld(data, arguments, firstSeed + game),
+                                            arguments.Has("--nation") ? arguments.Text("--nation") : "",
+                                            firstSeed + game, patience));
+    }
+    PrintPlayerGames(played, patience);
+    return Success;
+  }
+
   Survey survey;
   for (int game = 0; game < games; ++game) {
     survey.Play(*SetupWorld(data, arguments, firstSeed + game), arguments.CountOr("--rounds", DefaultRounds));
@@ -136,8 +153,10 @@ ExitCode Run(const Arguments& arguments) {
 int main(int argc, char** argv) {
   using namespace hexfront;
   try {
-    return Run(Arguments({argv + 1, argv + argc},
-                         {"--size", "--nations", "--scenario", "--data", "--seed", "--games", "--rounds"}));
+    return Run(Arguments(
+        {argv + 1, argv + argc},
+        {"--size", "--nations", "--scenario", "--data", "--seed", "--games", "--rounds", "--nation"},
+        {"--player"}));
   } catch (const Error& error) {
     fmt::print(stderr, "hexfront-balance: {}\n{}\n", error.what(), Usage);
     return BadInput;
