@@ -168,7 +168,7 @@ private:
 MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
   const XmlDocument document(file);
   const XmlElement root = document.Root("mapview");
-  root.AllowAttributes({"startSize", "ambientLight", "backdrop"});
+  root.AllowAttributes({"startSize", "wholeMapUpTo", "ambientLight", "backdrop"});
   root.AllowChildren({"tooltips", "terrains", "standard", "strips", "shadow", "border", "selection",
                       "resources", "armySymbol", "waypoint", "waypointArrow", "battleArrow", "surrender",
                       "death", "missileMarker", "landBattle", "seaBattle", "missileStrike"});
@@ -179,6 +179,7 @@ MapStyle MapStyle::Load(const std::filesystem::path& file, Graphics& graphics) {
 
   const StyleReader read(graphics);
   return {.StartSize = root.Float("startSize", Camera::SmallestSize, Camera::LargestSize),
+          .WholeMapUpTo = root.Float("wholeMapUpTo", Camera::SmallestSize, Camera::LargestSize),
           .TooltipDiplomacy = tooltips.Text("diplomacy"),
           .TooltipICBM = tooltips.Text("icbm"),
           .TooltipPlacing = tooltips.Text("placing"),

@@ -103,6 +103,9 @@ struct MapStyle {
   const TerrainStyle& Terrain(TerrainKind kind) const { return Terrains[static_cast<int>(kind)]; }
 
   float StartSize = 0;
+  // A map that can be seen whole at this size or less starts seen whole, however small; a larger one starts
+  // at StartSize.
+  float WholeMapUpTo = 0;
   std::string TooltipDiplomacy;
   std::string TooltipICBM;
   std::string TooltipPlacing;

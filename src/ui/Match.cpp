@@ -30,6 +30,7 @@ void Match::Begin(Widget& hudLayer) {
   map.GetPreviewCamera().SetActive(false);
   map.GetMainCamera().SetActive(true);
   map.GetMainCamera().CenterCameraOn(played);
+  map.GetMainCamera().ChooseStartSize();
   map.SwitchEcoView(false);
   map.SwitchMapmode(MapmodeKind::Political, &played);
 

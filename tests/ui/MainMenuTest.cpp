@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "mapview/MapParts.h"
+#include "mapview/MapView.h"
+#include "mapview/cameras/MainCamera.h"
 #include "screens/TestGame.h"
 #include "ui/menus/Showcase.h"
 
@@ -59,6 +62,46 @@ TEST(MainMenu, AStoreOpensOnlyAfterAYesAndOnlyAsAWebPage) {
   ASSERT_EQ(showcase.Stores.size(), 1u);
   EXPECT_EQ(showcase.Stores[0].Store, "b");
   EXPECT_THROW(load(R"(<page store="a" address="file:///bin/sh"/>)"), Error);
+}
+
+bool SeesWholeMap(TestGame& game) {
+  const Rect seen = game->Map().GetMainCamera().View().VisibleArea();
+  const std::vector<Province*>& provinces = game.World().Provinces();
+  return std::all_of(provinces.begin(), provinces.end(),
+                     [&](const Province* province) { return seen.Contains(province->Position); });
+}
+
+// The campaign's gold nation lies at the western shore, so its view must reach across the whole island.
+TEST(NewGame, TheFirstCampaignBeginsSeenWholeOnEveryScreen) {
+  for (const int height : {590, 720, 960}) {
+    TestGame game;
+    game.App.Resize(1280, height);
+    game.Tap("new-scenario");
+    game.TapText("First Campaign");
+    game.App.Step();
+    const std::vector<Nation*>& nations = game.World().Nations();
+    const auto west = [&](const Nation* nation) {
+      return game.World().GetCentralProvince(*nation)->Position.x;
+    };
+    game.TapProvince(*game.World().GetCentralProvince(**std::min_element(
+        nations.begin(), nations.end(), [&](auto* a, auto* b) { return west(a) < west(b); })));
+    game.Tap("play");
+    EXPECT_TRUE(SeesWholeMap(game)) << height;
+  }
+}
+
+TEST(NewGame, ASmallMapBeginsSeenWholeAndALargeOneAtTheStartSize) {
+  for (const auto& [side, seenWhole] : {std::pair{5, true}, {12, true}, {40, false}}) {
+    TestGame game;
+    std::unique_ptr<WorldController> world = WorldController::SetupWorld(game.Data, 1, side, side, 2);
+    world->Player().SetControlling(world->Nations().front());
+    game->GetLoader().Resume(std::move(world));
+    game.App.Step();
+    EXPECT_EQ(SeesWholeMap(game), seenWhole) << side;
+    if (!seenWhole) {
+      EXPECT_EQ(game->Map().GetMainCamera().View().Size, game->Map().Parts().Style.StartSize);
+    }
+  }
 }
 
 TEST(NewGame, TheSlidersSetTheWorldAndANewWorldForgetsThePick) {

@@ -1,5 +1,6 @@
 #include "mapview/cameras/MainCamera.h"
 
+#include "mapview/MapParts.h"
 #include "mapview/MapView.h"
 #include "platform/input/Input.h"
 #include "platform/window/Application.h"
@@ -8,6 +9,13 @@ namespace hexfront {
 
 MainCamera::MainCamera(MapView& map, Application& application) : MapCamera(map, application) {
   view.Viewport = WholeCanvas();
+}
+
+void MainCamera::ChooseStartSize() {
+  view.Viewport = WholeCanvas();
+  const MapStyle& style = map.Parts().Style;
+  const float whole = SizeToSeeWholeMap();
+  SetOrthographicSize(whole <= style.WholeMapUpTo ? whole : style.StartSize);
 }
 
 void MainCamera::OnFrame(float frameTime) {

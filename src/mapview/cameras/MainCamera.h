@@ -10,6 +10,9 @@ class MainCamera final : public MapCamera {
 public:
   MainCamera(MapView& map, Application& application);
 
+  // Once the camera stands where a game begins: a small map is seen whole, a large one at the start size.
+  void ChooseStartSize();
+
 private:
   void OnFrame(float frameTime) override;
   void OnDraw(Painter& painter) override;

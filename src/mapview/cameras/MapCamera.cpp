@@ -1,5 +1,8 @@
 #include "mapview/cameras/MapCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "mapview/MapPainter.h"
 #include "mapview/MapParts.h"
 #include "mapview/MapView.h"
@@ -30,6 +33,18 @@ void MapCamera::CenterCameraOn(const Nation& nation) {
 Vec2 MapCamera::MapSize() const {
   const WorldController& world = map.Parts().World;
   return {static_cast<float>(world.Width) * CellWidth, static_cast<float>(world.Height) * RowDistance};
+}
+
+float MapCamera::SizeToSeeWholeMap() const {
+  // Half a cell of room beyond the outermost cells' edges.
+  constexpr Vec2 Room{CellWidth, CellWidth};
+  const float aspect = view.Viewport.width / view.Viewport.height;
+  float size = 0;
+  for (const Province* province : map.Parts().World.Provinces()) {
+    const Vec2 offset = province->Position - view.Position;
+    size = std::max({size, std::abs(offset.y) + Room.y, (std::abs(offset.x) + Room.x) / aspect});
+  }
+  return size;
 }
 
 void MapCamera::DrawMap(Painter& painter, const Rect& area) {

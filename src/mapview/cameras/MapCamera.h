@@ -30,6 +30,9 @@ protected:
 
   // The grid's width and height in world units.
   Vec2 MapSize() const;
+  // The smallest size at which the camera, from where it stands, takes in every province with some sea
+  // around.
+  float SizeToSeeWholeMap() const;
   void DrawMap(Painter& painter, const Rect& area);
   // Hands the province under that point of the canvas, if there is one, to the current mode.
   void ClickAt(Vec2 position);
