@@ -25,6 +25,13 @@ void PickNation(TestGame& game) {
   }));
 }
 
+// The smallest scenario, shown as the player first sees it.
+void ChooseFirstCampaign(TestGame& game) {
+  game.Tap("new-scenario");
+  game.TapText("First Campaign");
+  game.App.Step();
+}
+
 // The midgame, ended by handing every province with an owner to the winner.
 void EndGame(TestGame& game, bool won) {
   game.PlayMidgame();
@@ -72,6 +79,21 @@ std::vector<ScreenCase> ShellScreens() {
          PickNation(game);
        },
        {"scenarios/3", "description", "play"}},
+      {"new-scenario-small", ChooseFirstCampaign, {"description", "tip"}},
+      {"game-start-small",
+       [](TestGame& game) {
+         ChooseFirstCampaign(game);
+         // The nation on the western shore, which the campaign suggests, sees the island from its edge.
+         const std::vector<Nation*>& nations = game.World().Nations();
+         const auto west = [&](const Nation* nation) {
+           return game.World().GetCentralProvince(*nation)->Position.x;
+         };
+         game.TapProvince(*game.World().GetCentralProvince(**std::min_element(
+             nations.begin(), nations.end(), [&](auto* a, auto* b) { return west(a) < west(b); })));
+         game.Tap("play");
+         game.DismissPopups();
+       },
+       {"end-round"}},
       {"loading",
        [](TestGame& game) {
          game.Tap("new-game");
