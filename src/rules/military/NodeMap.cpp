@@ -46,6 +46,25 @@ void NodeMap::UpdateMap(const Nation& perspective) {
   NoteTroops(perspective, hasWar);
 }
 
+NodeMap::View NodeMap::CurrentView() const {
+  View view{.HoldersStamp = holdersStamp, .Access = access};
+  for (const int node : landStarts) view.Starts.emplace_back(node, startCosts[node]);
+  for (const int node : markedNodes) view.Marks.emplace_back(node, nodes[node].Marks);
+  return view;
+}
+
+bool NodeMap::Shows(const View& view) const {
+  const auto startsAgree = [&](const std::pair<int, float>& start, int node) {
+    return start.first == node && start.second == startCosts[node];
+  };
+  const auto marksAgree = [&](const std::pair<int, std::uint8_t>& mark, int node) {
+    return mark.first == node && mark.second == nodes[node].Marks;
+  };
+  return view.HoldersStamp == holdersStamp && view.Access == access &&
+         std::ranges::equal(view.Starts, landStarts, startsAgree) &&
+         std::ranges::equal(view.Marks, markedNodes, marksAgree);
+}
+
 bool NodeMap::MayLeadTo(int from, int to) {
   if (from == to) return true;
   if (startCosts[to] == Closed) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Vec2.h"
@@ -27,9 +28,22 @@ public:
   static constexpr float Unreached = std::numeric_limits<float>::infinity();
   static constexpr float Closed = -1;
 
+  // All that a search sees of the map beyond its provinces and their neighbours, as an update left it. Two
+  // maps of one world that hold equal views give every search the same answer.
+  struct View {
+    std::uint64_t HoldersStamp = 0;
+    std::vector<std::uint8_t> Access;
+    std::vector<std::pair<int, float>> Starts;
+    std::vector<std::pair<int, std::uint8_t>> Marks;
+  };
+
   explicit NodeMap(const WorldController& world);
 
   void UpdateMap(const Nation& perspective);
+  View CurrentView() const;
+  // Whether it holds the view, as the same updates in the same order would leave it. Another order may fail
+  // to match although the two views agree, which costs only a search.
+  bool Shows(const View& view) const;
   // Whether the holders, if they count as fresh, are those of the map.
   bool HoldersAreSound() const;
 

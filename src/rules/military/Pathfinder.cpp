@@ -1,15 +1,19 @@
 #include "rules/military/Pathfinder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "base/Lists.h"
 #include "rules/military/NodeMap.h"
+#include "rules/military/PathPlanner.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
 
@@ -58,6 +62,10 @@ std::size_t WeighFourAtATime([[maybe_unused]] std::span<const NodeMap::Link> edg
   return number;
 }
 
+// Past a few threads the searches wait on memory more than on the processor.
+constexpr int MostThreads = 8;
+constexpr int NoPlan = -1;
+
 }  // namespace
 
 Pathfinder::Pathfinder(WorldController& world) : world(world) {}
@@ -66,13 +74,54 @@ Pathfinder::~Pathfinder() = default;
 
 void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   perspective = &nation;
-  if (!nodeMap || fullReset) nodeMap = std::make_unique<NodeMap>(world);
+  if (!nodeMap || fullReset) {
+    nodeMap = std::make_unique<NodeMap>(world);
+    ++mapGeneration;
+    ForgetPlans();
+  }
   nodeMap->UpdateMap(nation);
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
   reached.resize(costs.size());
   openList.Resize(costs.size());
   knownPaths.clear();
+  TakeOverPlan(nation);
+}
+
+void Pathfinder::PlanAhead(std::vector<Trips> trips) {
+  ForgetPlans();
+  if (threadCount == 1 || !nodeMap) return;
+  if (!planner) planner = std::make_unique<PathPlanner>(world, threadCount);
+  for (Trips& nation : trips) {
+    const auto index = static_cast<std::size_t>(nation.Perspective->Index());
+    if (planOf.size() <= index) planOf.resize(index + 1, NoPlan);
+    planOf[index] = Count(plans);
+    plans.push_back({.Asked = std::move(nation)});
+  }
+  planner->Plan(plans, mapGeneration);
+}
+
+void Pathfinder::ForgetPlans() {
+  plans.clear();
+  planOf.clear();
+}
+
+void Pathfinder::UseThreads(int count) {
+  threadCount = std::clamp(count, 1, MostThreads);
+  planner.reset();
+  ForgetPlans();
+}
+
+int Pathfinder::DefaultThreadCount() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+}
+
+// Each plan serves once: the corps phase sets the map up at most once for each nation.
+void Pathfinder::TakeOverPlan(const Nation& nation) {
+  const auto index = static_cast<std::size_t>(nation.Index());
+  if (index >= planOf.size() || planOf[index] == NoPlan) return;
+  Plan& plan = plans[static_cast<std::size_t>(std::exchange(planOf[index], NoPlan))];
+  if (nodeMap->Shows(plan.Seen)) knownPaths = std::move(plan.Paths);
 }
 
 const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {

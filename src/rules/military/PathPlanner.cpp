@@ -1,0 +1,77 @@
+#include "rules/military/PathPlanner.h"
+
+namespace hexfront {
+
+PathPlanner::PathPlanner(WorldController& world, int threadCount) {
+  for (int number = 0; number < threadCount; ++number) {
+    searchers.push_back({.Finder = std::make_unique<Pathfinder>(world)});
+  }
+  for (std::size_t searcher = 1; searcher < searchers.size(); ++searcher) {
+    helpers.emplace_back([this, searcher] { Help(searcher); });
+  }
+}
+
+PathPlanner::~PathPlanner() {
+  {
+    const std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  workIsThere.notify_all();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+void PathPlanner::Plan(std::vector<Pathfinder::Plan>& work, std::uint64_t generation) {
+  {
+    const std::lock_guard lock(mutex);
+    plans = &work;
+    mapGeneration = generation;
+    nextPlan = 0;
+    ++batch;
+    helpersAtWork = static_cast<int>(helpers.size());
+  }
+  workIsThere.notify_all();
+  WorkThrough(searchers.front());
+  std::unique_lock lock(mutex);
+  workIsDone.wait(lock, [&] { return helpersAtWork == 0; });
+  plans = nullptr;
+}
+
+void PathPlanner::Help(std::size_t searcher) {
+  std::uint64_t batchDone = 0;
+  while (true) {
+    {
+      std::unique_lock lock(mutex);
+      workIsThere.wait(lock, [&] { return stopping || batch != batchDone; });
+      if (stopping) return;
+      batchDone = batch;
+    }
+    WorkThrough(searchers[searcher]);
+    {
+      const std::lock_guard lock(mutex);
+      --helpersAtWork;
+    }
+    workIsDone.notify_one();
+  }
+}
+
+void PathPlanner::WorkThrough(Searcher& searcher) {
+  Pathfinder& pathfinder = *searcher.Finder;
+  while (true) {
+    Pathfinder::Plan* plan = nullptr;
+    std::uint64_t generation = 0;
+    {
+      const std::lock_guard lock(mutex);
+      if (nextPlan == plans->size()) return;
+      plan = &(*plans)[nextPlan++];
+      generation = mapGeneration;
+    }
+    pathfinder.InitializeMap(*plan->Asked.Perspective, searcher.MapGeneration != generation);
+    searcher.MapGeneration = generation;
+    for (const auto& [from, to] : plan->Asked.Ways) pathfinder.GetPath(*from, *to);
+    plan->Seen = pathfinder.nodeMap->CurrentView();
+    plan->Paths = std::move(pathfinder.knownPaths);
+    pathfinder.knownPaths.clear();
+  }
+}
+
+}  // namespace hexfront

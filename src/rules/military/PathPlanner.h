@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "rules/military/NodeMap.h"
+#include "rules/military/Pathfinder.h"
+
+namespace hexfront {
+
+// The searches that one nation's corps will ask for, and their answers once planned.
+struct Pathfinder::Plan {
+  Trips Asked;
+  NodeMap::View Seen;
+  KnownPaths Paths;
+};
+
+// Searches the paths of many nations at once: the calling thread and a few helper threads, started once, each
+// with a path finder and a map of its own. The nations are handed out one at a time to whoever is free, so
+// that the threads finish together.
+class PathPlanner {
+public:
+  PathPlanner(WorldController& world, int threadCount);
+  ~PathPlanner();
+  PathPlanner(const PathPlanner&) = delete;
+  PathPlanner& operator=(const PathPlanner&) = delete;
+
+  // Maps of another generation than the one given are built anew first.
+  void Plan(std::vector<Pathfinder::Plan>& plans, std::uint64_t mapGeneration);
+
+private:
+  struct Searcher {
+    std::unique_ptr<hexfront::Pathfinder> Finder;
+    std::uint64_t MapGeneration = 0;
+  };
+
+  void Help(std::size_t searcher);
+  void WorkThrough(Searcher& searcher);
+
+  std::vector<Searcher> searchers;
+  std::vector<std::thread> helpers;
+
+  std::mutex mutex;
+  std::condition_variable workIsThere;
+  std::condition_variable workIsDone;
+  // All below under the mutex, except that each plan belongs to the thread that took it.
+  std::vector<Pathfinder::Plan>* plans = nullptr;
+  std::uint64_t mapGeneration = 0;
+  std::size_t nextPlan = 0;
+  // Counts the calls of Plan, so that a helper knows new work from work it has done.
+  std::uint64_t batch = 0;
+  int helpersAtWork = 0;
+  bool stopping = false;
+};
+
+}  // namespace hexfront
