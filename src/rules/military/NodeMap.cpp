@@ -60,9 +60,36 @@ bool NodeMap::Shows(const View& view) const {
   const auto marksAgree = [&](const std::pair<int, std::uint8_t>& mark, int node) {
     return mark.first == node && mark.second == nodes[node].Marks;
   };
-  return view.HoldersStamp == holdersStamp && view.Access == access &&
-         std::ranges::equal(view.Starts, landStarts, startsAgree) &&
+  return SharesHolders(view) && std::ranges::equal(view.Starts, landStarts, startsAgree) &&
          std::ranges::equal(view.Marks, markedNodes, marksAgree);
+}
+
+bool NodeMap::SharesHolders(const View& view) const {
+  return view.HoldersStamp == holdersStamp && view.Access == access;
+}
+
+std::vector<int> NodeMap::ChangesSince(const View& view) {
+  viewMarks.resize(nodes.size());
+  if (viewStarts.empty()) viewStarts = seaCosts;
+  for (const auto& [node, mark] : view.Marks) viewMarks[node] = mark;
+  for (const auto& [node, cost] : view.Starts) viewStarts[node] = cost;
+
+  std::vector<int> changes;
+  const auto noteIfChanged = [&](int node) {
+    if (viewMarks[node] != nodes[node].Marks || viewStarts[node] != startCosts[node]) changes.push_back(node);
+  };
+  for (const auto& mark : view.Marks) noteIfChanged(mark.first);
+  for (const auto& start : view.Starts) noteIfChanged(start.first);
+  for (const int node : markedNodes) noteIfChanged(node);
+  for (const int node : landStarts) noteIfChanged(node);
+  for (const auto& mark : view.Marks) viewMarks[mark.first] = 0;
+  for (const auto& start : view.Starts) viewStarts[start.first] = seaCosts[start.first];
+
+  const std::size_t changed = changes.size();
+  for (std::size_t number = 0; number < changed; ++number) {
+    for (const Link& link : LinksOf(nodes[changes[number]])) changes.push_back(link.To);
+  }
+  return changes;
 }
 
 bool NodeMap::MayLeadTo(int from, int to) {

@@ -44,6 +44,12 @@ public:
   // Whether it holds the view, as the same updates in the same order would leave it. Another order may fail
   // to match although the two views agree, which costs only a search.
   bool Shows(const View& view) const;
+  // Whether it agrees with the view on who holds each province and which holders may be entered.
+  bool SharesHolders(const View& view) const;
+  // With the holders shared: the nodes whose marks or start costs differ from the view's, and their
+  // neighbours, some of them more than once. A search reads nothing of a node but these, and those only for
+  // the nodes that it reaches; so a search that reached none of them finds the same way in both.
+  std::vector<int> ChangesSince(const View& view);
   // Whether the holders, if they count as fresh, are those of the map.
   bool HoldersAreSound() const;
 
@@ -139,6 +145,9 @@ private:
   std::uint64_t flood = 0;
   std::vector<int> pending;
   std::vector<Link> selectedEdges;
+  // What a view holds for each node, while ChangesSince looks; otherwise no marks and the costs at sea.
+  std::vector<std::uint8_t> viewMarks;
+  std::vector<float> viewStarts;
 };
 
 }  // namespace hexfront

@@ -67,10 +67,15 @@ void PathPlanner::WorkThrough(Searcher& searcher) {
     }
     pathfinder.InitializeMap(*plan->Asked.Perspective, searcher.MapGeneration != generation);
     searcher.MapGeneration = generation;
-    for (const auto& [from, to] : plan->Asked.Ways) pathfinder.GetPath(*from, *to);
+    for (const auto& [from, to] : plan->Asked.Ways) {
+      const std::pair trip{from->Index(), to->Index()};
+      if (pathfinder.knownPaths.contains(trip)) continue;
+      Pathfinder::Answer& answer = plan->Answers.emplace_back(Pathfinder::Answer{.Trip = trip});
+      pathfinder.reachedNodes = &answer.Reached;
+      answer.Path = pathfinder.GetPath(*from, *to);
+    }
+    pathfinder.reachedNodes = nullptr;
     plan->Seen = pathfinder.nodeMap->CurrentView();
-    plan->Paths = std::move(pathfinder.knownPaths);
-    pathfinder.knownPaths.clear();
   }
 }
 

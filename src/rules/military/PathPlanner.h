@@ -12,11 +12,18 @@
 
 namespace hexfront {
 
+// One way searched ahead, with the nodes that the search reached, its start and its goal among them.
+struct Pathfinder::Answer {
+  std::pair<int, int> Trip;
+  std::vector<Province*> Path;
+  std::vector<int> Reached;
+};
+
 // The searches that one nation's corps will ask for, and their answers once planned.
 struct Pathfinder::Plan {
   Trips Asked;
   NodeMap::View Seen;
-  KnownPaths Paths;
+  std::vector<Answer> Answers;
 };
 
 // Searches the paths of many nations at once: the calling thread and a few helper threads, started once, each

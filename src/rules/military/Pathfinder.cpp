@@ -116,17 +116,34 @@ int Pathfinder::DefaultThreadCount() {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
 }
 
-// Each plan serves once: the corps phase sets the map up at most once for each nation.
+// Each plan serves once: the corps phase sets the map up at most once for each nation. Where troops have
+// moved in the meantime, an answer holds when its search reached none of the places that look different now.
 void Pathfinder::TakeOverPlan(const Nation& nation) {
   const auto index = static_cast<std::size_t>(nation.Index());
   if (index >= planOf.size() || planOf[index] == NoPlan) return;
   Plan& plan = plans[static_cast<std::size_t>(std::exchange(planOf[index], NoPlan))];
-  if (nodeMap->Shows(plan.Seen)) knownPaths = std::move(plan.Paths);
+  if (nodeMap->Shows(plan.Seen)) {
+    for (Answer& answer : plan.Answers) knownPaths.emplace(answer.Trip, std::move(answer.Path));
+    return;
+  }
+  if (!nodeMap->SharesHolders(plan.Seen)) return;
+
+  const std::vector<int> changes = nodeMap->ChangesSince(plan.Seen);
+  changedNodes.resize(costs.size());
+  for (const int node : changes) changedNodes[node] = 1;
+  for (Answer& answer : plan.Answers) {
+    const auto isChanged = [&](int node) { return changedNodes[node] != 0; };
+    if (std::ranges::none_of(answer.Reached, isChanged))
+      knownPaths.emplace(answer.Trip, std::move(answer.Path));
+  }
+  for (const int node : changes) changedNodes[node] = 0;
 }
 
 const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {
   const auto [known, isNew] = knownPaths.try_emplace({from.Index(), to.Index()});
-  if (isNew && nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
+  if (!isNew) return known->second;
+  if (reachedNodes) *reachedNodes = {from.Index(), to.Index()};
+  if (nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
   return known->second;
 }
 
@@ -146,8 +163,9 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
     if (!found) ExpandNode(node, toPos);
   }
 
-  for (const int node : std::span(reached).first(std::exchange(reachedCount, 0)))
-    costs[node] = NodeMap::Unreached;
+  const auto reachedNow = std::span(reached).first(std::exchange(reachedCount, 0));
+  if (reachedNodes) reachedNodes->insert(reachedNodes->end(), reachedNow.begin(), reachedNow.end());
+  for (const int node : reachedNow) costs[node] = NodeMap::Unreached;
   costs[start] = costOfStart;
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }

@@ -56,6 +56,7 @@ public:
 private:
   friend class PathPlanner;
   using KnownPaths = std::map<std::pair<int, int>, std::vector<Province*>>;
+  struct Answer;
   struct Plan;
 
   void TakeOverPlan(const Nation& nation);
@@ -70,6 +71,10 @@ private:
   std::uint64_t mapGeneration = 0;
   // The answers given for the present view, by start and goal. Corps often march together.
   KnownPaths knownPaths;
+  // Where a planning search notes the nodes it reached, if anywhere.
+  std::vector<int>* reachedNodes = nullptr;
+  // Marks the nodes that a changed map may show otherwise, while a plan is taken over.
+  std::vector<std::uint8_t> changedNodes;
 
   int threadCount = DefaultThreadCount();
   std::unique_ptr<PathPlanner> planner;

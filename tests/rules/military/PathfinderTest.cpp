@@ -181,12 +181,12 @@ TEST(Pathfinder, AnswersPlannedAheadHoldOnlyWhileTheMapLooksTheSame) {
   pathfinder.UseThreads(3);
   Random& random = world->Random();
   int found = 0;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 12; ++round) {
     Stir(*world);
     std::vector<Pathfinder::Trips> planned;
     for (const Nation* nation : world->Nations()) {
       Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
-      for (int trip = 0; trip < 20; ++trip) {
+      for (int trip = 0; trip < 40; ++trip) {
         trips.Ways.emplace_back(random.Pick(world->Provinces()), random.Pick(world->Provinces()));
       }
     }
