@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -64,7 +65,9 @@ std::size_t WeighFourAtATime([[maybe_unused]] std::span<const NodeMap::Link> edg
 
 // Past a few threads the searches wait on memory more than on the processor.
 constexpr int MostThreads = 8;
-constexpr int NoPlan = -1;
+// Fewer ways than these are not worth a map set up for them.
+constexpr std::size_t SmallestShare = 4;
+constexpr int SharesPerThread = 4;
 
 }  // namespace
 
@@ -85,25 +88,39 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   reached.resize(costs.size());
   openList.Resize(costs.size());
   knownPaths.clear();
-  TakeOverPlan(nation);
+  TakeOverPlans(nation);
 }
 
 void Pathfinder::PlanAhead(std::vector<Trips> trips) {
   ForgetPlans();
   if (threadCount == 1 || !nodeMap) return;
   if (!planner) planner = std::make_unique<PathPlanner>(world, threadCount);
-  for (Trips& nation : trips) {
-    const auto index = static_cast<std::size_t>(nation.Perspective->Index());
-    if (planOf.size() <= index) planOf.resize(index + 1, NoPlan);
-    planOf[index] = Count(plans);
-    plans.push_back({.Asked = std::move(nation)});
+  // A large nation's ways are shared out, and the largest shares go first, so that no thread is left with
+  // much to do when the others are done.
+  std::size_t ways = 0;
+  for (const Trips& nation : trips) ways += nation.Ways.size();
+  const std::size_t share =
+      std::max(SmallestShare, ways / static_cast<std::size_t>(threadCount * SharesPerThread));
+  for (const Trips& nation : trips) {
+    for (std::size_t first = 0; first < nation.Ways.size(); first += share) {
+      const auto last = std::min(first + share, nation.Ways.size());
+      plans.push_back({.Asked = {.Perspective = nation.Perspective,
+                                 .Ways = {nation.Ways.begin() + first, nation.Ways.begin() + last}}});
+    }
+  }
+  std::ranges::stable_sort(plans, std::ranges::greater(),
+                           [](const Plan& plan) { return plan.Asked.Ways.size(); });
+  for (std::size_t number = 0; number < plans.size(); ++number) {
+    const auto index = static_cast<std::size_t>(plans[number].Asked.Perspective->Index());
+    if (plansOf.size() <= index) plansOf.resize(index + 1);
+    plansOf[index].push_back(number);
   }
   planner->Plan(plans, mapGeneration);
 }
 
 void Pathfinder::ForgetPlans() {
   plans.clear();
-  planOf.clear();
+  plansOf.clear();
 }
 
 void Pathfinder::UseThreads(int count) {
@@ -118,25 +135,53 @@ int Pathfinder::DefaultThreadCount() {
 
 // Each plan serves once: the corps phase sets the map up at most once for each nation. Where troops have
 // moved in the meantime, an answer holds when its search reached none of the places that look different now.
-void Pathfinder::TakeOverPlan(const Nation& nation) {
+// The rest are searched again at once, together, since the map that the nation sees is now final.
+void Pathfinder::TakeOverPlans(const Nation& nation) {
   const auto index = static_cast<std::size_t>(nation.Index());
-  if (index >= planOf.size() || planOf[index] == NoPlan) return;
-  Plan& plan = plans[static_cast<std::size_t>(std::exchange(planOf[index], NoPlan))];
-  if (nodeMap->Shows(plan.Seen)) {
-    for (Answer& answer : plan.Answers) knownPaths.emplace(answer.Trip, std::move(answer.Path));
-    return;
+  if (index >= plansOf.size() || plansOf[index].empty()) return;
+  Trips left{.Perspective = &nation};
+  for (const std::size_t number : std::exchange(plansOf[index], {})) {
+    TakeWhatHolds(plans[number]);
+    left.Ways.insert(left.Ways.end(), plans[number].Asked.Ways.begin(), plans[number].Asked.Ways.end());
   }
-  if (!nodeMap->SharesHolders(plan.Seen)) return;
+  SearchTogether(left);
+}
 
-  const std::vector<int> changes = nodeMap->ChangesSince(plan.Seen);
-  changedNodes.resize(costs.size());
-  for (const int node : changes) changedNodes[node] = 1;
-  for (Answer& answer : plan.Answers) {
+void Pathfinder::TakeWhatHolds(Plan& plan) {
+  if (nodeMap->Shows(plan.Seen)) {
+    TakeAnswers(plan);
+  } else if (nodeMap->SharesHolders(plan.Seen)) {
+    const std::vector<int> changes = nodeMap->ChangesSince(plan.Seen);
+    changedNodes.resize(costs.size());
+    for (const int node : changes) changedNodes[node] = 1;
     const auto isChanged = [&](int node) { return changedNodes[node] != 0; };
-    if (std::ranges::none_of(answer.Reached, isChanged))
-      knownPaths.emplace(answer.Trip, std::move(answer.Path));
+    std::erase_if(plan.Answers,
+                  [&](const Answer& answer) { return std::ranges::any_of(answer.Reached, isChanged); });
+    for (const int node : changes) changedNodes[node] = 0;
+    TakeAnswers(plan);
   }
-  for (const int node : changes) changedNodes[node] = 0;
+}
+
+void Pathfinder::TakeAnswers(Plan& plan) {
+  for (Answer& answer : plan.Answers) knownPaths.emplace(answer.Trip, std::move(answer.Path));
+}
+
+// The ways not yet known, dealt out among the threads. Each sets its map up for the nation as this one is.
+void Pathfinder::SearchTogether(const Trips& trips) {
+  std::vector<Plan> shares;
+  std::set<std::pair<int, int>> dealt;
+  for (const auto& [from, to] : trips.Ways) {
+    const std::pair trip{from->Index(), to->Index()};
+    if (knownPaths.contains(trip) || !dealt.insert(trip).second) continue;
+    const std::size_t share = (dealt.size() - 1) % static_cast<std::size_t>(threadCount);
+    if (share == shares.size()) shares.push_back({.Asked = {.Perspective = trips.Perspective}});
+    shares[share].Asked.Ways.emplace_back(from, to);
+  }
+  if (shares.size() < 2) return;
+  planner->Plan(shares, mapGeneration);
+  for (Plan& share : shares) {
+    if (nodeMap->Shows(share.Seen)) TakeAnswers(share);
+  }
 }
 
 const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {

@@ -59,7 +59,10 @@ private:
   struct Answer;
   struct Plan;
 
-  void TakeOverPlan(const Nation& nation);
+  void TakeOverPlans(const Nation& nation);
+  void TakeWhatHolds(Plan& plan);
+  void TakeAnswers(Plan& plan);
+  void SearchTogether(const Trips& trips);
   std::vector<Province*> Search(int start, int goal);
   void ExpandNode(int node, Vec2 toPos);
   std::vector<Province*> TraceBack(int start, int goal) const;
@@ -79,8 +82,8 @@ private:
   int threadCount = DefaultThreadCount();
   std::unique_ptr<PathPlanner> planner;
   std::vector<Plan> plans;
-  // The plan of each nation by its index, or none.
-  std::vector<int> planOf;
+  // The plans of each nation, by its index.
+  std::vector<std::vector<std::size_t>> plansOf;
 
   PriorityNodeQueue openList;
   // The cost that a new way to each node must beat. No way can for a closed or impassable node, so that one
