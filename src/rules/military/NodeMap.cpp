@@ -95,21 +95,22 @@ std::vector<int> NodeMap::ChangesSince(const View& view) {
 bool NodeMap::MayLeadTo(int from, int to) {
   if (from == to) return true;
   if (startCosts[to] == Closed) return false;
-  if (regions.empty()) FindRegions();
+  if (!regions) FindRegions();
 
-  regions[regionOf[from]].LastFlood = ++flood;
-  pending.assign(1, regionOf[from]);
-  while (!pending.empty() && regions[regionOf[to]].LastFlood != flood) {
-    const Region& region = regions[pending.back()];
+  const std::vector<Region>& list = regions->List;
+  const int goal = regions->Of[to];
+  lastFlood[regions->Of[from]] = ++flood;
+  pending.assign(1, regions->Of[from]);
+  while (!pending.empty() && lastFlood[goal] != flood) {
+    const Region& region = list[pending.back()];
     pending.pop_back();
     for (const int number : region.Neighbours) {
-      Region& neighbour = regions[number];
-      if (!access[neighbour.Holder] || neighbour.LastFlood == flood) continue;
-      neighbour.LastFlood = flood;
+      if (!access[list[number].Holder] || lastFlood[number] == flood) continue;
+      lastFlood[number] = flood;
       pending.push_back(number);
     }
   }
-  return regions[regionOf[to]].LastFlood == flood;
+  return lastFlood[goal] == flood;
 }
 
 // Within one enemy's land even abandoned provinces may be entered. From a foothold these edges come last.
@@ -150,20 +151,38 @@ bool NodeMap::HoldersAreSound() const {
 void NodeMap::UpdateHolders() {
   for (const Province* province : world.Provinces()) nodes[province->Index()].Holder = HolderOf(*province);
   holdersStamp = world.DirtyStamp();
-  regions.clear();
+  regions.reset();
+}
+
+void NodeMap::RefreshHolders() {
+  if (holdersStamp != world.DirtyStamp()) UpdateHolders();
+  if (!regions) FindRegions();
+}
+
+void NodeMap::FollowHolders(const NodeMap& model) {
+  if (holdersStamp == model.holdersStamp && regions == model.regions) return;
+  for (std::size_t node = 0; node < nodes.size(); ++node) nodes[node].Holder = model.nodes[node].Holder;
+  holdersStamp = model.holdersStamp;
+  regions = model.regions;
+  lastFlood.assign(regions->List.size(), 0);
 }
 
 void NodeMap::FindRegions() {
-  regionOf.assign(nodes.size(), NoRegion);
+  auto found = std::make_shared<Regions>();
+  found->Of.assign(nodes.size(), NoRegion);
   for (int seed = 0; seed < Count(nodes); ++seed) {
-    if (regionOf[seed] == NoRegion) GrowRegion(seed);
+    if (found->Of[seed] == NoRegion) GrowRegion(*found, seed);
   }
+  lastFlood.assign(found->List.size(), 0);
+  regions = std::move(found);
 }
 
 // Links the new region, both ways, with the earlier ones that it touches.
-void NodeMap::GrowRegion(int seed) {
-  const int number = Count(regions);
-  Region& region = regions.emplace_back(Region{.Holder = nodes[seed].Holder});
+void NodeMap::GrowRegion(Regions& found, int seed) {
+  const int number = Count(found.List);
+  const int holder = nodes[seed].Holder;
+  found.List.push_back({.Holder = holder});
+  std::vector<int>& regionOf = found.Of;
   regionOf[seed] = number;
   pending.assign(1, seed);
   while (!pending.empty()) {
@@ -171,14 +190,14 @@ void NodeMap::GrowRegion(int seed) {
     pending.pop_back();
     for (const Link& link : LinksOf(node)) {
       const int other = regionOf[link.To];
-      if (other == NoRegion && nodes[link.To].Holder == region.Holder) {
+      if (other == NoRegion && nodes[link.To].Holder == holder) {
         regionOf[link.To] = number;
         pending.push_back(link.To);
       } else if (other != NoRegion && other != number) {
-        std::vector<int>& theirs = regions[other].Neighbours;
+        std::vector<int>& theirs = found.List[other].Neighbours;
         if (!theirs.empty() && theirs.back() == number) continue;
         theirs.push_back(number);
-        region.Neighbours.push_back(other);
+        found.List[number].Neighbours.push_back(other);
       }
     }
   }

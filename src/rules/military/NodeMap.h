@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -40,6 +41,11 @@ public:
   explicit NodeMap(const WorldController& world);
 
   void UpdateMap(const Nation& perspective);
+  // Brings the holders and their regions up to date with the world, for itself and for others to follow.
+  void RefreshHolders();
+  // Takes the holders and regions over from another map of the same world, refreshed and left alone while
+  // this one follows: they are the same for every nation.
+  void FollowHolders(const NodeMap& model);
   View CurrentView() const;
   // Whether it holds the view, as the same updates in the same order would leave it. Another order may fail
   // to match although the two views agree, which costs only a search.
@@ -96,7 +102,11 @@ private:
   struct Region {
     int Holder = Nobody;
     std::vector<int> Neighbours;
-    std::uint64_t LastFlood = 0;
+  };
+  struct Regions {
+    std::vector<Region> List;
+    // The region of each node.
+    std::vector<int> Of;
   };
 
   static int HolderOf(const Nation& nation);
@@ -113,7 +123,7 @@ private:
 
   void UpdateHolders();
   void FindRegions();
-  void GrowRegion(int seed);
+  void GrowRegion(Regions& found, int seed);
   void GrantAccess(const Nation& holder, Access reason);
   void NoteAllies(const Nation& perspective);
   void NoteEnemies(const Nation& perspective);
@@ -132,8 +142,10 @@ private:
 
   // These follow the world's dirty stamp.
   std::uint64_t holdersStamp = 0;
-  std::vector<Region> regions;
-  std::vector<int> regionOf;
+  // Found when first needed, and shared with the maps that follow this one.
+  std::shared_ptr<const Regions> regions;
+  // The latest flood that reached each region.
+  std::vector<std::uint64_t> lastFlood;
 
   // These follow the perspective.
   std::vector<std::uint8_t> access;

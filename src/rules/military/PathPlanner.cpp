@@ -20,11 +20,13 @@ PathPlanner::~PathPlanner() {
   for (std::thread& helper : helpers) helper.join();
 }
 
-void PathPlanner::Plan(std::vector<Pathfinder::Plan>& work, std::uint64_t generation) {
+void PathPlanner::Plan(std::vector<Pathfinder::Plan>& work, std::uint64_t generation,
+                       const NodeMap& holders) {
   {
     const std::lock_guard lock(mutex);
     plans = &work;
     mapGeneration = generation;
+    model = &holders;
     nextPlan = 0;
     ++batch;
     helpersAtWork = static_cast<int>(helpers.size());
@@ -59,14 +61,19 @@ void PathPlanner::WorkThrough(Searcher& searcher) {
   while (true) {
     Pathfinder::Plan* plan = nullptr;
     std::uint64_t generation = 0;
+    const NodeMap* holders = nullptr;
     {
       const std::lock_guard lock(mutex);
       if (nextPlan == plans->size()) return;
       plan = &(*plans)[nextPlan++];
       generation = mapGeneration;
+      holders = model;
     }
-    pathfinder.InitializeMap(*plan->Asked.Perspective, searcher.MapGeneration != generation);
+    if (searcher.MapGeneration != generation)
+      pathfinder.nodeMap = std::make_unique<NodeMap>(pathfinder.world);
     searcher.MapGeneration = generation;
+    pathfinder.nodeMap->FollowHolders(*holders);
+    pathfinder.InitializeMap(*plan->Asked.Perspective);
     for (const auto& [from, to] : plan->Asked.Ways) {
       const std::pair trip{from->Index(), to->Index()};
       if (pathfinder.knownPaths.contains(trip)) continue;

@@ -36,8 +36,8 @@ public:
   PathPlanner(const PathPlanner&) = delete;
   PathPlanner& operator=(const PathPlanner&) = delete;
 
-  // Maps of another generation than the one given are built anew first.
-  void Plan(std::vector<Pathfinder::Plan>& plans, std::uint64_t mapGeneration);
+  // Maps of another generation than the one given are built anew first. The holders come from the model.
+  void Plan(std::vector<Pathfinder::Plan>& plans, std::uint64_t mapGeneration, const NodeMap& model);
 
 private:
   struct Searcher {
@@ -57,6 +57,7 @@ private:
   // All below under the mutex, except that each plan belongs to the thread that took it.
   std::vector<Pathfinder::Plan>* plans = nullptr;
   std::uint64_t mapGeneration = 0;
+  const NodeMap* model = nullptr;
   std::size_t nextPlan = 0;
   // Counts the calls of Plan, so that a helper knows new work from work it has done.
   std::uint64_t batch = 0;

@@ -115,7 +115,8 @@ void Pathfinder::PlanAhead(std::vector<Trips> trips) {
     if (plansOf.size() <= index) plansOf.resize(index + 1);
     plansOf[index].push_back(number);
   }
-  planner->Plan(plans, mapGeneration);
+  nodeMap->RefreshHolders();
+  planner->Plan(plans, mapGeneration, *nodeMap);
 }
 
 void Pathfinder::ForgetPlans() {
@@ -178,7 +179,7 @@ void Pathfinder::SearchTogether(const Trips& trips) {
     shares[share].Asked.Ways.emplace_back(from, to);
   }
   if (shares.size() < 2) return;
-  planner->Plan(shares, mapGeneration);
+  planner->Plan(shares, mapGeneration, *nodeMap);
   for (Plan& share : shares) {
     if (nodeMap->Shows(share.Seen)) TakeAnswers(share);
   }
