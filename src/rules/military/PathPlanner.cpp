@@ -29,12 +29,11 @@ void PathPlanner::Plan(std::vector<Pathfinder::Plan>& work, std::uint64_t genera
     model = &holders;
     nextPlan = 0;
     ++batch;
-    helpersAtWork = static_cast<int>(helpers.size());
   }
   workIsThere.notify_all();
   WorkThrough(searchers.front());
   std::unique_lock lock(mutex);
-  workIsDone.wait(lock, [&] { return helpersAtWork == 0; });
+  workIsDone.wait(lock, [&] { return plansAtWork == 0; });
   plans = nullptr;
 }
 
@@ -48,11 +47,6 @@ void PathPlanner::Help(std::size_t searcher) {
       batchDone = batch;
     }
     WorkThrough(searchers[searcher]);
-    {
-      const std::lock_guard lock(mutex);
-      --helpersAtWork;
-    }
-    workIsDone.notify_one();
   }
 }
 
@@ -64,10 +58,11 @@ void PathPlanner::WorkThrough(Searcher& searcher) {
     const NodeMap* holders = nullptr;
     {
       const std::lock_guard lock(mutex);
-      if (nextPlan == plans->size()) return;
+      if (!plans || nextPlan == plans->size()) return;
       plan = &(*plans)[nextPlan++];
       generation = mapGeneration;
       holders = model;
+      ++plansAtWork;
     }
     if (searcher.MapGeneration != generation)
       pathfinder.nodeMap = std::make_unique<NodeMap>(pathfinder.world);
@@ -83,6 +78,12 @@ void PathPlanner::WorkThrough(Searcher& searcher) {
     }
     pathfinder.reachedNodes = nullptr;
     plan->Seen = pathfinder.nodeMap->CurrentView();
+    bool allAreDone = false;
+    {
+      const std::lock_guard lock(mutex);
+      allAreDone = --plansAtWork == 0;
+    }
+    if (allAreDone) workIsDone.notify_one();
   }
 }
 

@@ -54,14 +54,16 @@ private:
   std::mutex mutex;
   std::condition_variable workIsThere;
   std::condition_variable workIsDone;
-  // All below under the mutex, except that each plan belongs to the thread that took it.
+  // All below under the mutex, except that each plan belongs to the thread that took it. The calling thread
+  // waits only for the plans that others have taken: a helper that wakes late finds nothing left to do, so
+  // that a busy machine slows the planning down no more than to one thread.
   std::vector<Pathfinder::Plan>* plans = nullptr;
   std::uint64_t mapGeneration = 0;
   const NodeMap* model = nullptr;
   std::size_t nextPlan = 0;
   // Counts the calls of Plan, so that a helper knows new work from work it has done.
   std::uint64_t batch = 0;
-  int helpersAtWork = 0;
+  int plansAtWork = 0;
   bool stopping = false;
 };
 
