@@ -72,7 +72,7 @@ void RunCorpsOf(WorldController& world, const Nation& nation) {
 // search draws a random number. So the searches can run ahead, all at once on every core, and a nation takes
 // their answers only when its map turns out the same when its turn comes.
 void RunCorps(WorldController& world) {
-  world.Pathfinder().PlanAhead(ExpectedTrips(world));
+  if (world.Pathfinder().CountThreads() > 1) world.Pathfinder().PlanAhead(ExpectedTrips(world));
   for (const Nation* nation : world.Nations()) RunCorpsOf(world, *nation);
   world.Pathfinder().ForgetPlans();
 }
