@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "rules/military/NodeMap.h"
@@ -27,8 +28,8 @@ struct Pathfinder::Plan {
 };
 
 // Searches the paths of many nations at once: the calling thread and a few helper threads, started once, each
-// with a path finder and a map of its own. The nations are handed out one at a time to whoever is free, so
-// that the threads finish together.
+// with a path finder and a map of its own. The plans, each a nation's ways or a share of them, are handed out
+// one at a time to whoever is free, so that the threads finish together.
 class PathPlanner {
 public:
   PathPlanner(WorldController& world, int threadCount);

@@ -39,10 +39,10 @@ public:
   // the answer is kept until the next.
   const std::vector<Province*>& GetPath(const Province& from, const Province& to);
 
-  // Searches the trips now, each nation's on a copy of the map of its own, spread over the threads, and
-  // returns when all are done. A later InitializeMap for one of these nations takes the answers over when the
-  // map still looks to that nation as it did now; ways that were not planned are searched when asked, as
-  // always. The world must not change while it plans. With a single thread it plans nothing.
+  // Searches the trips now, spread over the threads, each on a map of its own, and returns when all are done.
+  // A later InitializeMap for one of these nations takes over the answers whose searches saw nothing that has
+  // changed since; ways that were not planned are searched when asked, as always. The world must not change
+  // while it plans. With a single thread it plans nothing.
   void PlanAhead(std::vector<Trips> trips);
   void ForgetPlans();
   // Counting this thread; at least 1. By default as many as the machine has cores, up to a few.

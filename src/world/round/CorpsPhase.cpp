@@ -70,7 +70,7 @@ void RunCorpsOf(WorldController& world, const Nation& nation) {
 
 // While the corps march, the map that a nation's path search sees changes only where corps move, and no
 // search draws a random number. So the searches can run ahead, all at once on every core, and a nation takes
-// their answers only when its map turns out the same when its turn comes.
+// only those answers whose searches saw nothing that has changed by its turn.
 void RunCorps(WorldController& world) {
   if (world.Pathfinder().CountThreads() > 1) world.Pathfinder().PlanAhead(ExpectedTrips(world));
   for (const Nation* nation : world.Nations()) RunCorpsOf(world, *nation);
