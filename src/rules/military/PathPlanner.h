@@ -37,8 +37,9 @@ public:
   PathPlanner(const PathPlanner&) = delete;
   PathPlanner& operator=(const PathPlanner&) = delete;
 
-  // Maps of another generation than the one given are built anew first. The holders come from the model.
-  void Plan(std::vector<Pathfinder::Plan>& plans, std::uint64_t mapGeneration, const NodeMap& model);
+  // Maps of another generation than the one given are built anew first; all take their holders from the
+  // given map.
+  void Plan(std::vector<Pathfinder::Plan>& work, std::uint64_t generation, const NodeMap& holders);
 
 private:
   struct Searcher {

@@ -91,7 +91,7 @@ void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   TakeOverPlans(nation);
 }
 
-void Pathfinder::PlanAhead(std::vector<Trips> trips) {
+void Pathfinder::PlanAhead(const std::vector<Trips>& trips) {
   ForgetPlans();
   if (threadCount == 1 || !nodeMap) return;
   if (!planner) planner = std::make_unique<PathPlanner>(world, threadCount);

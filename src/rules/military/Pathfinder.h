@@ -43,7 +43,7 @@ public:
   // A later InitializeMap for one of these nations takes over the answers whose searches saw nothing that has
   // changed since; ways that were not planned are searched when asked, as always. The world must not change
   // while it plans. With a single thread it plans nothing.
-  void PlanAhead(std::vector<Trips> trips);
+  void PlanAhead(const std::vector<Trips>& trips);
   void ForgetPlans();
   // Counting this thread; at least 1. By default as many as the machine has cores, up to a few.
   void UseThreads(int count);
