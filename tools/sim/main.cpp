@@ -10,6 +10,7 @@
 #include "common/History.h"
 #include "common/Percentile.h"
 #include "common/Stopwatch.h"
+#include "rules/military/Pathfinder.h"
 #include "world/GameData.h"
 #include "world/Invariants.h"
 #include "world/Player.h"
@@ -21,11 +22,12 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: hexfront-sim (--size N --nations K | --scenario NAME | --load FILE)\n"
-    "                    [--seed S] [--rounds R] [--save FILE] [--check]";
+    "                    [--seed S] [--rounds R] [--save FILE] [--check] [--threads T]";
 constexpr int DefaultSeed = 1;
 constexpr int DefaultRounds = 100;
 constexpr int LargestSize = 1000;
 constexpr int MostNations = 10'000;
+constexpr int MostThreads = 64;
 
 enum ExitCode { Success, InvariantBroken, BadInput };
 
@@ -87,6 +89,9 @@ ExitCode Run(const Arguments& arguments) {
   if (checks && !PassesChecks(*world, CheckInvariants)) return InvariantBroken;
   const int nationsAtStart = Count(world->Nations());
 
+  // The game is the same with any number of threads, only its speed is not.
+  world->Pathfinder().UseThreads(arguments.Has("--threads") ? arguments.Int("--threads", 1, MostThreads)
+                                                            : Pathfinder::DefaultThreadCount());
   // The nation of a loaded game's player is left to the computer like all others.
   world->Player().SetControlling(nullptr);
   History history(*world);
@@ -116,9 +121,10 @@ ExitCode Run(const Arguments& arguments) {
 int main(int argc, char** argv) {
   using namespace hexfront;
   try {
-    return Run(Arguments({argv + 1, argv + argc},
-                         {"--size", "--nations", "--scenario", "--load", "--seed", "--rounds", "--save"},
-                         {"--check"}));
+    return Run(Arguments(
+        {argv + 1, argv + argc},
+        {"--size", "--nations", "--scenario", "--load", "--seed", "--rounds", "--save", "--threads"},
+        {"--check"}));
   } catch (const Error& error) {
     fmt::print(stderr, "hexfront-sim: {}\n", error.what());
     return BadInput;

@@ -46,24 +46,71 @@ void NodeMap::UpdateMap(const Nation& perspective) {
   NoteTroops(perspective, hasWar);
 }
 
+NodeMap::View NodeMap::CurrentView() const {
+  View view{.HoldersStamp = holdersStamp, .Access = access};
+  for (const int node : landStarts) view.Starts.emplace_back(node, startCosts[node]);
+  for (const int node : markedNodes) view.Marks.emplace_back(node, nodes[node].Marks);
+  return view;
+}
+
+bool NodeMap::Shows(const View& view) const {
+  const auto startsAgree = [&](const std::pair<int, float>& start, int node) {
+    return start.first == node && start.second == startCosts[node];
+  };
+  const auto marksAgree = [&](const std::pair<int, std::uint8_t>& mark, int node) {
+    return mark.first == node && mark.second == nodes[node].Marks;
+  };
+  return SharesHolders(view) && std::ranges::equal(view.Starts, landStarts, startsAgree) &&
+         std::ranges::equal(view.Marks, markedNodes, marksAgree);
+}
+
+bool NodeMap::SharesHolders(const View& view) const {
+  return view.HoldersStamp == holdersStamp && view.Access == access;
+}
+
+std::vector<int> NodeMap::ChangesSince(const View& view) {
+  viewMarks.resize(nodes.size());
+  if (viewStarts.empty()) viewStarts = seaCosts;
+  for (const auto& [node, mark] : view.Marks) viewMarks[node] = mark;
+  for (const auto& [node, cost] : view.Starts) viewStarts[node] = cost;
+
+  std::vector<int> changes;
+  const auto noteIfChanged = [&](int node) {
+    if (viewMarks[node] != nodes[node].Marks || viewStarts[node] != startCosts[node]) changes.push_back(node);
+  };
+  for (const auto& mark : view.Marks) noteIfChanged(mark.first);
+  for (const auto& start : view.Starts) noteIfChanged(start.first);
+  for (const int node : markedNodes) noteIfChanged(node);
+  for (const int node : landStarts) noteIfChanged(node);
+  for (const auto& mark : view.Marks) viewMarks[mark.first] = 0;
+  for (const auto& start : view.Starts) viewStarts[start.first] = seaCosts[start.first];
+
+  const std::size_t changed = changes.size();
+  for (std::size_t number = 0; number < changed; ++number) {
+    for (const Link& link : LinksOf(nodes[changes[number]])) changes.push_back(link.To);
+  }
+  return changes;
+}
+
 bool NodeMap::MayLeadTo(int from, int to) {
   if (from == to) return true;
   if (startCosts[to] == Closed) return false;
-  if (regions.empty()) FindRegions();
+  if (!regions) FindRegions();
 
-  regions[regionOf[from]].LastFlood = ++flood;
-  pending.assign(1, regionOf[from]);
-  while (!pending.empty() && regions[regionOf[to]].LastFlood != flood) {
-    const Region& region = regions[pending.back()];
+  const std::vector<Region>& list = regions->List;
+  const int goal = regions->Of[to];
+  lastFlood[regions->Of[from]] = ++flood;
+  pending.assign(1, regions->Of[from]);
+  while (!pending.empty() && lastFlood[goal] != flood) {
+    const Region& region = list[pending.back()];
     pending.pop_back();
     for (const int number : region.Neighbours) {
-      Region& neighbour = regions[number];
-      if (!access[neighbour.Holder] || neighbour.LastFlood == flood) continue;
-      neighbour.LastFlood = flood;
+      if (!access[list[number].Holder] || lastFlood[number] == flood) continue;
+      lastFlood[number] = flood;
       pending.push_back(number);
     }
   }
-  return regions[regionOf[to]].LastFlood == flood;
+  return lastFlood[goal] == flood;
 }
 
 // Within one enemy's land even abandoned provinces may be entered. From a foothold these edges come last.
@@ -104,20 +151,38 @@ bool NodeMap::HoldersAreSound() const {
 void NodeMap::UpdateHolders() {
   for (const Province* province : world.Provinces()) nodes[province->Index()].Holder = HolderOf(*province);
   holdersStamp = world.DirtyStamp();
-  regions.clear();
+  regions.reset();
+}
+
+void NodeMap::RefreshHolders() {
+  if (holdersStamp != world.DirtyStamp()) UpdateHolders();
+  if (!regions) FindRegions();
+}
+
+void NodeMap::FollowHolders(const NodeMap& model) {
+  if (holdersStamp == model.holdersStamp && regions == model.regions) return;
+  for (std::size_t node = 0; node < nodes.size(); ++node) nodes[node].Holder = model.nodes[node].Holder;
+  holdersStamp = model.holdersStamp;
+  regions = model.regions;
+  lastFlood.assign(regions->List.size(), 0);
 }
 
 void NodeMap::FindRegions() {
-  regionOf.assign(nodes.size(), NoRegion);
+  auto found = std::make_shared<Regions>();
+  found->Of.assign(nodes.size(), NoRegion);
   for (int seed = 0; seed < Count(nodes); ++seed) {
-    if (regionOf[seed] == NoRegion) GrowRegion(seed);
+    if (found->Of[seed] == NoRegion) GrowRegion(*found, seed);
   }
+  lastFlood.assign(found->List.size(), 0);
+  regions = std::move(found);
 }
 
 // Links the new region, both ways, with the earlier ones that it touches.
-void NodeMap::GrowRegion(int seed) {
-  const int number = Count(regions);
-  Region& region = regions.emplace_back(Region{.Holder = nodes[seed].Holder});
+void NodeMap::GrowRegion(Regions& found, int seed) {
+  const int number = Count(found.List);
+  const int holder = nodes[seed].Holder;
+  found.List.push_back({.Holder = holder});
+  std::vector<int>& regionOf = found.Of;
   regionOf[seed] = number;
   pending.assign(1, seed);
   while (!pending.empty()) {
@@ -125,14 +190,14 @@ void NodeMap::GrowRegion(int seed) {
     pending.pop_back();
     for (const Link& link : LinksOf(node)) {
       const int other = regionOf[link.To];
-      if (other == NoRegion && nodes[link.To].Holder == region.Holder) {
+      if (other == NoRegion && nodes[link.To].Holder == holder) {
         regionOf[link.To] = number;
         pending.push_back(link.To);
       } else if (other != NoRegion && other != number) {
-        std::vector<int>& theirs = regions[other].Neighbours;
+        std::vector<int>& theirs = found.List[other].Neighbours;
         if (!theirs.empty() && theirs.back() == number) continue;
         theirs.push_back(number);
-        region.Neighbours.push_back(other);
+        found.List[number].Neighbours.push_back(other);
       }
     }
   }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Vec2.h"
@@ -27,9 +29,33 @@ public:
   static constexpr float Unreached = std::numeric_limits<float>::infinity();
   static constexpr float Closed = -1;
 
+  // All that a search sees of the map beyond its provinces and their neighbours, as an update left it. Two
+  // maps of one world that hold equal views give every search the same answer.
+  struct View {
+    std::uint64_t HoldersStamp = 0;
+    std::vector<std::uint8_t> Access;
+    std::vector<std::pair<int, float>> Starts;
+    std::vector<std::pair<int, std::uint8_t>> Marks;
+  };
+
   explicit NodeMap(const WorldController& world);
 
   void UpdateMap(const Nation& perspective);
+  // Brings the holders and their regions up to date with the world, for itself and for others to follow.
+  void RefreshHolders();
+  // Takes the holders and regions over from another map of the same world, refreshed and left alone while
+  // this one follows: they are the same for every nation.
+  void FollowHolders(const NodeMap& model);
+  View CurrentView() const;
+  // Whether it holds the view, as the same updates in the same order would leave it. Another order may fail
+  // to match although the two views agree, which costs only a search.
+  bool Shows(const View& view) const;
+  // Whether it agrees with the view on who holds each province and which holders may be entered.
+  bool SharesHolders(const View& view) const;
+  // With the holders shared: the nodes whose marks or start costs differ from the view's, and their
+  // neighbours, some of them more than once. A search reads nothing of a node but these, and those only for
+  // the nodes that it reaches; so a search that reached none of them finds the same way in both.
+  std::vector<int> ChangesSince(const View& view);
   // Whether the holders, if they count as fresh, are those of the map.
   bool HoldersAreSound() const;
 
@@ -76,7 +102,11 @@ private:
   struct Region {
     int Holder = Nobody;
     std::vector<int> Neighbours;
-    std::uint64_t LastFlood = 0;
+  };
+  struct Regions {
+    std::vector<Region> List;
+    // The region of each node.
+    std::vector<int> Of;
   };
 
   static int HolderOf(const Nation& nation);
@@ -93,7 +123,7 @@ private:
 
   void UpdateHolders();
   void FindRegions();
-  void GrowRegion(int seed);
+  void GrowRegion(Regions& found, int seed);
   void GrantAccess(const Nation& holder, Access reason);
   void NoteAllies(const Nation& perspective);
   void NoteEnemies(const Nation& perspective);
@@ -112,8 +142,10 @@ private:
 
   // These follow the world's dirty stamp.
   std::uint64_t holdersStamp = 0;
-  std::vector<Region> regions;
-  std::vector<int> regionOf;
+  // Found when first needed, and shared with the maps that follow this one.
+  std::shared_ptr<const Regions> regions;
+  // The latest flood that reached each region.
+  std::vector<std::uint64_t> lastFlood;
 
   // These follow the perspective.
   std::vector<std::uint8_t> access;
@@ -125,6 +157,9 @@ private:
   std::uint64_t flood = 0;
   std::vector<int> pending;
   std::vector<Link> selectedEdges;
+  // What a view holds for each node, while ChangesSince looks; otherwise no marks and the costs at sea.
+  std::vector<std::uint8_t> viewMarks;
+  std::vector<float> viewStarts;
 };
 
 }  // namespace hexfront

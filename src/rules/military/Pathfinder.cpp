@@ -1,15 +1,20 @@
 #include "rules/military/Pathfinder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <set>
+#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "base/Lists.h"
 #include "rules/military/NodeMap.h"
+#include "rules/military/PathPlanner.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
 
@@ -58,6 +63,12 @@ std::size_t WeighFourAtATime([[maybe_unused]] std::span<const NodeMap::Link> edg
   return number;
 }
 
+// Past a few threads the searches wait on memory more than on the processor.
+constexpr int MostThreads = 8;
+// Fewer ways than these are not worth a map set up for them.
+constexpr std::size_t SmallestShare = 4;
+constexpr int SharesPerThread = 4;
+
 }  // namespace
 
 Pathfinder::Pathfinder(WorldController& world) : world(world) {}
@@ -66,18 +77,119 @@ Pathfinder::~Pathfinder() = default;
 
 void Pathfinder::InitializeMap(const Nation& nation, bool fullReset) {
   perspective = &nation;
-  if (!nodeMap || fullReset) nodeMap = std::make_unique<NodeMap>(world);
+  if (!nodeMap || fullReset) {
+    nodeMap = std::make_unique<NodeMap>(world);
+    ++mapGeneration;
+    ForgetPlans();
+  }
   nodeMap->UpdateMap(nation);
   costs = nodeMap->StartCosts();
   predecessors.resize(costs.size());
   reached.resize(costs.size());
   openList.Resize(costs.size());
   knownPaths.clear();
+  TakeOverPlans(nation);
+}
+
+void Pathfinder::PlanAhead(const std::vector<Trips>& trips) {
+  ForgetPlans();
+  if (threadCount == 1 || !nodeMap) return;
+  if (!planner) planner = std::make_unique<PathPlanner>(world, threadCount);
+  // A large nation's ways are shared out, and the largest shares go first, so that no thread is left with
+  // much to do when the others are done.
+  std::size_t ways = 0;
+  for (const Trips& nation : trips) ways += nation.Ways.size();
+  const std::size_t share =
+      std::max(SmallestShare, ways / static_cast<std::size_t>(threadCount * SharesPerThread));
+  for (const Trips& nation : trips) {
+    for (std::size_t first = 0; first < nation.Ways.size(); first += share) {
+      const auto last = std::min(first + share, nation.Ways.size());
+      plans.push_back({.Asked = {.Perspective = nation.Perspective,
+                                 .Ways = {nation.Ways.begin() + first, nation.Ways.begin() + last}}});
+    }
+  }
+  std::ranges::stable_sort(plans, std::ranges::greater(),
+                           [](const Plan& plan) { return plan.Asked.Ways.size(); });
+  for (std::size_t number = 0; number < plans.size(); ++number) {
+    const auto index = static_cast<std::size_t>(plans[number].Asked.Perspective->Index());
+    if (plansOf.size() <= index) plansOf.resize(index + 1);
+    plansOf[index].push_back(number);
+  }
+  nodeMap->RefreshHolders();
+  planner->Plan(plans, mapGeneration, *nodeMap);
+}
+
+void Pathfinder::ForgetPlans() {
+  plans.clear();
+  plansOf.clear();
+}
+
+void Pathfinder::UseThreads(int count) {
+  threadCount = std::clamp(count, 1, MostThreads);
+  planner.reset();
+  ForgetPlans();
+}
+
+int Pathfinder::DefaultThreadCount() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+}
+
+// Each plan serves once: the corps phase sets the map up at most once for each nation. Where troops have
+// moved in the meantime, an answer holds when its search reached none of the places that look different now.
+// The rest are searched again at once, together, since the map that the nation sees is now final.
+void Pathfinder::TakeOverPlans(const Nation& nation) {
+  const auto index = static_cast<std::size_t>(nation.Index());
+  if (index >= plansOf.size() || plansOf[index].empty()) return;
+  Trips left{.Perspective = &nation};
+  for (const std::size_t number : std::exchange(plansOf[index], {})) {
+    TakeWhatHolds(plans[number]);
+    left.Ways.insert(left.Ways.end(), plans[number].Asked.Ways.begin(), plans[number].Asked.Ways.end());
+  }
+  SearchTogether(left);
+}
+
+void Pathfinder::TakeWhatHolds(Plan& plan) {
+  if (nodeMap->Shows(plan.Seen)) {
+    TakeAnswers(plan);
+  } else if (nodeMap->SharesHolders(plan.Seen)) {
+    const std::vector<int> changes = nodeMap->ChangesSince(plan.Seen);
+    changedNodes.resize(costs.size());
+    for (const int node : changes) changedNodes[node] = 1;
+    const auto isChanged = [&](int node) { return changedNodes[node] != 0; };
+    std::erase_if(plan.Answers,
+                  [&](const Answer& answer) { return std::ranges::any_of(answer.Reached, isChanged); });
+    for (const int node : changes) changedNodes[node] = 0;
+    TakeAnswers(plan);
+  }
+}
+
+void Pathfinder::TakeAnswers(Plan& plan) {
+  for (Answer& answer : plan.Answers) knownPaths.emplace(answer.Trip, std::move(answer.Path));
+}
+
+// The ways not yet known, dealt out among the threads. Each sets its map up for the nation as this one is.
+void Pathfinder::SearchTogether(const Trips& trips) {
+  std::vector<Plan> shares;
+  std::set<std::pair<int, int>> dealt;
+  for (const auto& [from, to] : trips.Ways) {
+    const std::pair trip{from->Index(), to->Index()};
+    if (knownPaths.contains(trip) || !dealt.insert(trip).second) continue;
+    const std::size_t share = (dealt.size() - 1) % static_cast<std::size_t>(threadCount);
+    if (share == shares.size()) shares.push_back({.Asked = {.Perspective = trips.Perspective}});
+    shares[share].Asked.Ways.emplace_back(from, to);
+  }
+  if (shares.size() < 2) return;
+  planner->Plan(shares, mapGeneration, *nodeMap);
+  for (Plan& share : shares) {
+    if (nodeMap->Shows(share.Seen)) TakeAnswers(share);
+  }
 }
 
 const std::vector<Province*>& Pathfinder::GetPath(const Province& from, const Province& to) {
   const auto [known, isNew] = knownPaths.try_emplace({from.Index(), to.Index()});
-  if (isNew && nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
+  if (!isNew) return known->second;
+  if (reachedNodes) *reachedNodes = {from.Index(), to.Index()};
+  if (nodeMap->MayLeadTo(from.Index(), to.Index())) known->second = Search(from.Index(), to.Index());
   return known->second;
 }
 
@@ -97,8 +209,9 @@ std::vector<Province*> Pathfinder::Search(int start, int goal) {
     if (!found) ExpandNode(node, toPos);
   }
 
-  for (const int node : std::span(reached).first(std::exchange(reachedCount, 0)))
-    costs[node] = NodeMap::Unreached;
+  const auto reachedNow = std::span(reached).first(std::exchange(reachedCount, 0));
+  if (reachedNodes) reachedNodes->insert(reachedNodes->end(), reachedNow.begin(), reachedNow.end());
+  for (const int node : reachedNow) costs[node] = NodeMap::Unreached;
   costs[start] = costOfStart;
   return found ? TraceBack(start, goal) : std::vector<Province*>();
 }

@@ -1,5 +1,7 @@
 #include "world/round/CorpsPhase.h"
 
+#include <vector>
+
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/military/Corps.h"
 #include "rules/military/MilitaryController.h"
@@ -32,6 +34,23 @@ void HaltOncomingEnemies(WorldController& world, const Corps& mover) {
   }
 }
 
+// The ways that the corps of each nation will ask for, as far as can be told before any of them moves: those
+// of the marching corps whose paths are out of date, and that of the first, which may set the map up.
+std::vector<Pathfinder::Trips> ExpectedTrips(const WorldController& world) {
+  std::vector<Pathfinder::Trips> expected;
+  for (const Nation* nation : world.Nations()) {
+    Pathfinder::Trips trips{.Perspective = nation};
+    for (const Corps* corps : world.GetCorpsOf_Internal(*nation)) {
+      if (!corps->HasMoveOrder() || corps->IsInBattle() || corps->GetMoveTarget()->AbandonedBy(*nation))
+        continue;
+      if (trips.Ways.empty() || corps->WorldIsDirty())
+        trips.Ways.emplace_back(&corps->GetPlace(), corps->GetMoveTarget());
+    }
+    if (!trips.Ways.empty()) expected.push_back(std::move(trips));
+  }
+  return expected;
+}
+
 void RunCorpsOf(WorldController& world, const Nation& nation) {
   Pathfinder& pathfinder = world.Pathfinder();
   bool pathfinderIsSetUp = false;
@@ -49,8 +68,13 @@ void RunCorpsOf(WorldController& world, const Nation& nation) {
 
 }  // namespace
 
+// While the corps march, the map that a nation's path search sees changes only where corps move, and no
+// search draws a random number. So the searches can run ahead, all at once on every core, and a nation takes
+// only those answers whose searches saw nothing that has changed by its turn.
 void RunCorps(WorldController& world) {
+  if (world.Pathfinder().CountThreads() > 1) world.Pathfinder().PlanAhead(ExpectedTrips(world));
   for (const Nation* nation : world.Nations()) RunCorpsOf(world, *nation);
+  world.Pathfinder().ForgetPlans();
 }
 
 }  // namespace hexfront

@@ -173,6 +173,41 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
   EXPECT_GT(found, 50);
 }
 
+// Ways planned ahead for every nation, after which troops move, some of them in sight of a nation's search
+// and some not, before each nation in turn sets the map up.
+TEST(Pathfinder, AnswersPlannedAheadHoldOnlyWhileTheMapLooksTheSame) {
+  const auto world = WorldController::SetupWorld(ShippedData(), 7, 20, 20, 6);
+  Pathfinder& pathfinder = world->Pathfinder();
+  pathfinder.UseThreads(3);
+  Random& random = world->Random();
+  int found = 0;
+  for (int round = 0; round < 12; ++round) {
+    Stir(*world);
+    std::vector<Pathfinder::Trips> planned;
+    for (const Nation* nation : world->Nations()) {
+      Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
+      for (int trip = 0; trip < 40; ++trip) {
+        trips.Ways.emplace_back(random.Pick(world->Provinces()), random.Pick(world->Provinces()));
+      }
+    }
+    pathfinder.PlanAhead(planned);
+    for (const Pathfinder::Trips& trips : planned) {
+      for (Corps* corps : world->GetCorpsOf(*random.Pick(world->Nations()))) {
+        if (random.Chance(0.2f)) corps->SetPlace(*random.Pick(corps->GetPlace().Neighbours));
+      }
+      pathfinder.InitializeMap(*trips.Perspective);
+      PlainPathfinder plain(*trips.Perspective);
+      for (const auto& [from, to] : trips.Ways) {
+        const Path path = pathfinder.GetPath(*from, *to);
+        ASSERT_EQ(path, plain.GetPath(const_cast<Province*>(from), to)) << "round " << round;
+        found += path.size() > 1;
+      }
+    }
+    pathfinder.ForgetPlans();
+  }
+  EXPECT_GT(found, 50);
+}
+
 TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
   PriorityNodeQueue queue(5);
   queue.Push(0, 5);
