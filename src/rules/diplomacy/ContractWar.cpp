@@ -110,6 +110,9 @@ void ContractWar::OnAccept(Nation& acceptor) {
   }
   LetThirdNationsTakeSides(declarer, acceptor);
   for (ContractWarning* warning : broken) warning->Initiator->Diplomacy.CancelSilent(*warning);
+  // The enemy's land is open from now on: a march planned while it was closed would otherwise keep its
+  // empty path until some province changes hands.
+  World().MarkWorldAsDirty();
 }
 
 }  // namespace hexfront

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ai/orders/StrategicManager.h"
+#include "rules/diplomacy/ContractWar.h"
 #include "rules/economy/Technology.h"
 #include "rules/military/Corps.h"
 #include "support/TestArmies.h"
@@ -24,6 +25,24 @@ TEST(Corps, KeepsItsPathUntilTheTargetOrTheMapChanges) {
 
   corps.MoveTo(corps.GetPlace());
   EXPECT_FALSE(corps.HasMoveOrder());
+}
+
+// The order is planned while the border is closed, and the same order is given again every round, as the
+// player or a computer player would. Nothing changes hands before the corps moves.
+TEST(Corps, AnOrderGivenInPeaceMarchesOnceTheWarBegins) {
+  TestWorld game({"AABB"}, ArmyData());
+  Corps& corps = game.AddCorps('A', game.At(1));
+  corps.MoveTo(game.At(3));
+  game.Play();
+  EXPECT_EQ(&corps.GetPlace(), &game.At(1)) << "the border is closed in peace";
+
+  game['A'].Diplomacy.Send(ContractKind::War, game['B']);
+  for (int round = 0; round < 2; ++round) {
+    corps.MoveTo(game.At(3));
+    game.Play();
+  }
+  EXPECT_TRUE(game['A'].Diplomacy.HasActive<ContractWar>(game['A'], game['B']));
+  EXPECT_EQ(&corps.GetPlace(), &game.At(2));
 }
 
 TEST(Corps, KeepsItsShareOfOrganisationAcrossACoast) {
