@@ -1,13 +1,20 @@
 #include "rules/military/PathPlanner.h"
 
+#include <system_error>
+
 namespace hexfront {
 
 PathPlanner::PathPlanner(WorldController& world, int threadCount) {
   for (int number = 0; number < threadCount; ++number) {
     searchers.push_back({.Finder = std::make_unique<Pathfinder>(world)});
   }
-  for (std::size_t searcher = 1; searcher < searchers.size(); ++searcher) {
-    helpers.emplace_back([this, searcher] { Help(searcher); });
+  // A machine that refuses more threads plans with those it has given, if only with the calling one.
+  try {
+    for (std::size_t searcher = 1; searcher < searchers.size(); ++searcher) {
+      helpers.emplace_back([this, searcher] { Help(searcher); });
+    }
+  } catch (const std::system_error&) {
+    searchers.resize(helpers.size() + 1);
   }
 }
 

@@ -179,6 +179,9 @@ void Pathfinder::SearchTogether(const Trips& trips) {
     shares[share].Asked.Ways.emplace_back(from, to);
   }
   if (shares.size() < 2) return;
+  // Where provinces changed hands since the planning, the set-up found new holders but left their regions
+  // for later, and the other maps follow both.
+  nodeMap->RefreshHolders();
   planner->Plan(shares, mapGeneration, *nodeMap);
   for (Plan& share : shares) {
     if (nodeMap->Shows(share.Seen)) TakeAnswers(share);

@@ -208,6 +208,35 @@ TEST(Pathfinder, AnswersPlannedAheadHoldOnlyWhileTheMapLooksTheSame) {
   EXPECT_GT(found, 50);
 }
 
+// A province that changes hands after the planning voids every plan, and the ways are searched anew.
+TEST(Pathfinder, AnswersPlannedAheadGiveWayWhenAProvinceChangesHands) {
+  const auto world = WorldController::SetupWorld(ShippedData(), 7, 20, 20, 6);
+  Pathfinder& pathfinder = world->Pathfinder();
+  pathfinder.UseThreads(3);
+  Random& random = world->Random();
+  Stir(*world);
+  std::vector<Pathfinder::Trips> planned;
+  for (const Nation* nation : world->Nations()) {
+    Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
+    for (int trip = 0; trip < 40; ++trip) {
+      trips.Ways.emplace_back(random.Pick(world->Provinces()), random.Pick(world->Provinces()));
+    }
+  }
+  pathfinder.PlanAhead(planned);
+  Province* handed = nullptr;
+  while (!handed || handed->IsWater()) handed = random.Pick(world->Provinces());
+  world->SetProvinceController(*handed, random.Pick(world->Nations()));
+  world->SetProvinceOwner(*handed, handed->ControlledBy());
+  for (const Pathfinder::Trips& trips : planned) {
+    pathfinder.InitializeMap(*trips.Perspective);
+    PlainPathfinder plain(*trips.Perspective);
+    for (const auto& [from, to] : trips.Ways) {
+      ASSERT_EQ(pathfinder.GetPath(*from, *to), plain.GetPath(const_cast<Province*>(from), to));
+    }
+  }
+  pathfinder.ForgetPlans();
+}
+
 TEST(PriorityNodeQueue, ALoweredNodeKeepsItsPlaceAndIsPassedByLaterOnes) {
   PriorityNodeQueue queue(5);
   queue.Push(0, 5);
