@@ -84,12 +84,7 @@ std::vector<ScreenCase> ShellScreens() {
        [](TestGame& game) {
          ChooseFirstCampaign(game);
          // The nation on the western shore, which the campaign suggests, sees the island from its edge.
-         const std::vector<Nation*>& nations = game.World().Nations();
-         const auto west = [&](const Nation* nation) {
-           return game.World().GetCentralProvince(*nation)->Position.x;
-         };
-         game.TapProvince(*game.World().GetCentralProvince(**std::min_element(
-             nations.begin(), nations.end(), [&](auto* a, auto* b) { return west(a) < west(b); })));
+         game.PickWesternmostNation();
          game.Tap("play");
          game.DismissPopups();
        },

@@ -1,5 +1,7 @@
 #include "screens/TestGame.h"
 
+#include <algorithm>
+
 #include "mapview/MapView.h"
 #include "mapview/cameras/MainCamera.h"
 #include "mapview/cameras/PreviewCamera.h"
@@ -65,6 +67,13 @@ void TestGame::PlayRound() {
 void TestGame::AwaitRound() {
   for (int frame = 0; frame < LongestRoundInFrames && World().IsCalculating; ++frame) App.Step();
   App.Step();
+}
+
+void TestGame::PickWesternmostNation() {
+  const std::vector<Nation*>& nations = World().Nations();
+  const auto west = [&](const Nation* nation) { return World().GetCentralProvince(*nation)->Position.x; };
+  TapProvince(*World().GetCentralProvince(**std::min_element(
+      nations.begin(), nations.end(), [&](auto* a, auto* b) { return west(a) < west(b); })));
 }
 
 void TestGame::DismissPopups() {

@@ -57,6 +57,8 @@ public:
   // Where the province lies on the canvas, after the camera in use has been moved onto it.
   Vec2 BringIntoView(const Province& province);
   void TapProvince(const Province& province) { Injector().Tap(BringIntoView(province)); }
+  // On the new-game screen: picks the nation whose central province lies farthest west.
+  void PickWesternmostNation();
   // Ends the turn and waits until the next one begins, or the game is over. The popups stay open.
   void PlayRound();
   void AwaitRound();

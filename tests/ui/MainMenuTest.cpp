@@ -79,12 +79,7 @@ TEST(NewGame, TheFirstCampaignBeginsSeenWholeOnEveryScreen) {
     game.Tap("new-scenario");
     game.TapText("First Campaign");
     game.App.Step();
-    const std::vector<Nation*>& nations = game.World().Nations();
-    const auto west = [&](const Nation* nation) {
-      return game.World().GetCentralProvince(*nation)->Position.x;
-    };
-    game.TapProvince(*game.World().GetCentralProvince(**std::min_element(
-        nations.begin(), nations.end(), [&](auto* a, auto* b) { return west(a) < west(b); })));
+    game.PickWesternmostNation();
     game.Tap("play");
     EXPECT_TRUE(SeesWholeMap(game)) << height;
   }

@@ -173,6 +173,18 @@ TEST(Pathfinder, FindsExactlyThePathsOfThePlainSearchAsTheMapWasAtSetUp) {
   EXPECT_GT(found, 50);
 }
 
+// Forty ways between provinces drawn at random, for each nation.
+std::vector<Pathfinder::Trips> RandomTrips(WorldController& world) {
+  std::vector<Pathfinder::Trips> planned;
+  for (const Nation* nation : world.Nations()) {
+    Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
+    for (int trip = 0; trip < 40; ++trip) {
+      trips.Ways.emplace_back(world.Random().Pick(world.Provinces()), world.Random().Pick(world.Provinces()));
+    }
+  }
+  return planned;
+}
+
 // Ways planned ahead for every nation, after which troops move, some of them in sight of a nation's search
 // and some not, before each nation in turn sets the map up.
 TEST(Pathfinder, AnswersPlannedAheadHoldOnlyWhileTheMapLooksTheSame) {
@@ -183,13 +195,7 @@ TEST(Pathfinder, AnswersPlannedAheadHoldOnlyWhileTheMapLooksTheSame) {
   int found = 0;
   for (int round = 0; round < 12; ++round) {
     Stir(*world);
-    std::vector<Pathfinder::Trips> planned;
-    for (const Nation* nation : world->Nations()) {
-      Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
-      for (int trip = 0; trip < 40; ++trip) {
-        trips.Ways.emplace_back(random.Pick(world->Provinces()), random.Pick(world->Provinces()));
-      }
-    }
+    std::vector<Pathfinder::Trips> planned = RandomTrips(*world);
     pathfinder.PlanAhead(planned);
     for (const Pathfinder::Trips& trips : planned) {
       for (Corps* corps : world->GetCorpsOf(*random.Pick(world->Nations()))) {
@@ -215,13 +221,7 @@ TEST(Pathfinder, AnswersPlannedAheadGiveWayWhenAProvinceChangesHands) {
   pathfinder.UseThreads(3);
   Random& random = world->Random();
   Stir(*world);
-  std::vector<Pathfinder::Trips> planned;
-  for (const Nation* nation : world->Nations()) {
-    Pathfinder::Trips& trips = planned.emplace_back(Pathfinder::Trips{.Perspective = nation});
-    for (int trip = 0; trip < 40; ++trip) {
-      trips.Ways.emplace_back(random.Pick(world->Provinces()), random.Pick(world->Provinces()));
-    }
-  }
+  std::vector<Pathfinder::Trips> planned = RandomTrips(*world);
   pathfinder.PlanAhead(planned);
   Province* handed = nullptr;
   while (!handed || handed->IsWater()) handed = random.Pick(world->Provinces());
