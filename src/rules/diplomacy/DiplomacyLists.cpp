@@ -75,6 +75,13 @@ void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&
   }
 }
 
+void Diplomacy::DropIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
+  const auto shouldDrop = [&](const Message& message) { return shouldGo(*message); };
+  const bool droppedIncoming = std::erase_if(incomingMessages, shouldDrop) > 0;
+  const bool droppedOutgoing = std::erase_if(outgoingMessages, shouldDrop) > 0;
+  if (droppedIncoming || droppedOutgoing) ReindexRequests();
+}
+
 void Diplomacy::IndexRequest(const DiplomaticMessage& message) {
   if (message.IsRequest()) requestsByKind[static_cast<int>(message.Template->Kind)].push_back(&message);
 }
