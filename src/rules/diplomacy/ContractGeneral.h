@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
 #include "rules/diplomacy/ContractTemplate.h"
+#include "rules/diplomacy/Recycler.h"
 #include "world/Destroyable.h"
 
 namespace hexfront {
@@ -21,6 +23,10 @@ class WorldController;
 class ContractGeneral : public Destroyable {
 public:
   virtual ~ContractGeneral() = default;
+
+  // Every kind comes from the recycler, as thousands of contracts begin and end in each round.
+  static void* operator new(std::size_t size) { return Recycler::Take(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Recycler::Give(memory, size); }
 
   // A contract without members, handed to the world.
   static ContractGeneral& Create(WorldController& world, ContractKind kind);

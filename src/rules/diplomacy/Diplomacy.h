@@ -55,6 +55,8 @@ public:
   // Takes messages out of this nation's own inbox or outbox, and leaves the other side's alone.
   void DropIncomingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo);
   void DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo);
+  // Both at once, for the sweep at the end of the round.
+  void DropIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo);
 
   void DoNextRound();
 

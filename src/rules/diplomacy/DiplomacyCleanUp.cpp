@@ -32,10 +32,7 @@ void DeleteObsoleteContracts(WorldController& world) {
 }
 
 void CleanDiplomaticMessages(WorldController& world) {
-  for (Nation* nation : world.Nations()) {
-    nation->Diplomacy.DropIncomingIf(IsObsolete);
-    nation->Diplomacy.DropOutgoingIf(IsObsolete);
-  }
+  for (Nation* nation : world.Nations()) nation->Diplomacy.DropIf(IsObsolete);
 }
 
 }  // namespace hexfront

@@ -4,6 +4,7 @@
 
 #include "base/Lists.h"
 #include "rules/diplomacy/Diplomacy.h"
+#include "rules/diplomacy/Recycler.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -49,11 +50,12 @@ void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int chan
 }
 
 Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
-  auto message = std::make_shared<DiplomaticMessage>(DiplomaticMessage{.Kind = kind,
-                                                                       .RelatedContract = &contract,
-                                                                       .Template = &contract.Template(),
-                                                                       .Sender = &nation,
-                                                                       .Receiver = &receiver});
+  auto message = std::allocate_shared<DiplomaticMessage>(RecyclingAllocator<DiplomaticMessage>(),
+                                                         DiplomaticMessage{.Kind = kind,
+                                                                           .RelatedContract = &contract,
+                                                                           .Template = &contract.Template(),
+                                                                           .Sender = &nation,
+                                                                           .Receiver = &receiver});
   receiver.Diplomacy.incomingMessages.push_back(message);
   receiver.Diplomacy.IndexRequest(*message);
   outgoingMessages.push_back(message);
@@ -71,6 +73,13 @@ void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&
   if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); })) {
     ReindexRequests();
   }
+}
+
+void Diplomacy::DropIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
+  const auto shouldDrop = [&](const Message& message) { return shouldGo(*message); };
+  const bool droppedIncoming = std::erase_if(incomingMessages, shouldDrop) > 0;
+  const bool droppedOutgoing = std::erase_if(outgoingMessages, shouldDrop) > 0;
+  if (droppedIncoming || droppedOutgoing) ReindexRequests();
 }
 
 void Diplomacy::IndexRequest(const DiplomaticMessage& message) {
