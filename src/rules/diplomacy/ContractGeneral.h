@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Recycler.h"
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
 #include "rules/diplomacy/ContractTemplate.h"
-#include "rules/diplomacy/Recycler.h"
 #include "world/Destroyable.h"
 
 namespace hexfront {

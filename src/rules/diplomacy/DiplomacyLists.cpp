@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Lists.h"
+#include "base/Recycler.h"
 #include "rules/diplomacy/Diplomacy.h"
-#include "rules/diplomacy/Recycler.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 

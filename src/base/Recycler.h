@@ -6,11 +6,11 @@
 
 namespace hexfront {
 
-// Memory for contracts and diplomatic messages, kept for reuse when they are freed. A large world makes and
-// drops thousands of each in every round, always of the same few sizes, and the heap spent more on them than
-// the rules did. Each thread keeps its own blocks. Nothing may depend on where an object lies, so reuse
-// cannot change a game. Under the address sanitizer every block goes back to the heap, so that a use after
-// freeing is still caught.
+// Memory for small objects that are made and dropped by the thousand, kept for reuse when they are freed. A
+// large world makes and drops thousands of contracts and diplomatic messages in every round, always of the
+// same few sizes, and the heap spent more on them than the rules did. Each thread keeps its own blocks.
+// Nothing may depend on where an object lies, so reuse cannot change a game. Under the address sanitizer
+// every block goes back to the heap, so that a use after freeing is still caught.
 class Recycler {
 public:
 #if defined(__SANITIZE_ADDRESS__)

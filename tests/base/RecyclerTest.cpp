@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/diplomacy/Recycler.h"
+#include "base/Recycler.h"
 
 namespace hexfront {
 namespace {
