@@ -75,8 +75,8 @@ void Waypoints::Remove(const Corps* corps, bool destroyImmediately) {
 void Waypoints::Refresh() {
   std::vector<const Corps*> marching;
   for (Path& path : paths) {
-    if (path.FadingOut || !path.LinkedCorps) continue;
-    if (path.LinkedCorps->HasMoveOrder()) {
+    if (path.FadingOut) continue;
+    if (path.LinkedCorps && path.LinkedCorps->HasMoveOrder()) {
       marching.push_back(path.LinkedCorps);
     } else {
       path.FadingOut = true;

@@ -31,7 +31,7 @@ public:
   // Those of one corps, or of all.
   void Remove(const Corps* corps, bool destroyImmediately);
   // Draws the paths that are kept, and not fading, again from where their corps stand now. Those whose corps
-  // no longer march fade out.
+  // no longer march, or is gone, fade out.
   void Refresh();
   const std::vector<Path>& Paths() const { return paths; }
 
