@@ -100,6 +100,10 @@ void MapView::RemoveAllWaypoints(bool destroyImmediately) {
   parts->Paths.Remove(nullptr, destroyImmediately);
 }
 
+void MapView::RefreshWaypoints() {
+  parts->Paths.Refresh();
+}
+
 void MapView::AnimateCorpsMovements(std::function<void()> finished) {
   parts->Armies.PrepareGlide();
   StartRoutine([this, finished = std::move(finished)](float frameTime) {

@@ -59,6 +59,8 @@ public:
   void CreateWaypoints(Corps& corps, bool destroyImmediately);
   void RemoveWaypoints(const Corps& corps, bool destroyImmediately);
   void RemoveAllWaypoints(bool destroyImmediately);
+  // After a round: the paths that stay on the map follow their corps, and vanish with their orders.
+  void RefreshWaypoints();
 
   // Lets the corps that moved in the last round glide to their places. `finished` is called in a later frame,
   // unless the map is destroyed first.

@@ -69,6 +69,7 @@ void Match::ComputeRound() {
   } else if (outcome == RoundOutcome::PlayerLost) {
     AnnounceEnd("Your nation got exterminated.\n\nGame over.", "art/menu/defeat");
   } else {
+    map.RefreshWaypoints();
     CallNextFrame([this] { map.AnimateCorpsMovements([this] { FinishRound(); }); });
   }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "mapview/MapParts.h"
+#include "mapview/MapView.h"
 #include "screens/TestGame.h"
 #include "support/TestArmies.h"
 #include "ui/hud/Can_Game_UI_Code.h"
@@ -132,6 +134,26 @@ TEST_F(Sidemenu, ARowCountsEachKindOfDivisionOnceInTheOrderTheyCome) {
   EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2\u00A0×\u00A0Rifles · 2\u00A0×\u00A0Tanks");
   EXPECT_EQ(game.TextOf("corps-list/1/count"), "4 Divisions");
   EXPECT_EQ(game.TextOf("corps-list/2/divisions"), CorpsAt(0, 2).Divisions.front()->DivisionName());
+}
+
+TEST_F(Sidemenu, TheKeptPathOfASelectedCorpsFollowsItAndEndsWithItsMarch) {
+  const auto& paths = game->Map().Parts().Paths.Paths();
+  game->World().Military().GiveOrderMove(CorpsAt(0, 1), game.At(2));
+  game.Tap("corps-list/1");
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(paths[0].Marks.size(), 6u);
+
+  game.PlayRound();
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_FALSE(paths[0].FadingOut);
+  EXPECT_EQ(paths[0].Marks.size(), 3u) << "drawn again from the province the corps has reached";
+  EXPECT_EQ(paths[0].Marks.back(), game.At(2).Position);
+
+  game.PlayRound();
+  ASSERT_EQ(&CorpsAt(2).GetPlace(), &game.At(2));
+  EXPECT_TRUE(CorpsAt(2).Selected);
+  game.App.StepFor(3);
+  EXPECT_TRUE(paths.empty()) << "a corps that has arrived shows no path, although it stays selected";
 }
 
 TEST_F(Sidemenu, OffersOnlyWhatTheProvinceAllows) {

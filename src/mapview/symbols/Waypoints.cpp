@@ -72,6 +72,19 @@ void Waypoints::Remove(const Corps* corps, bool destroyImmediately) {
   for (Path& path : paths) path.FadingOut |= isMeant(path);
 }
 
+void Waypoints::Refresh() {
+  std::vector<const Corps*> marching;
+  for (Path& path : paths) {
+    if (path.FadingOut) continue;
+    if (path.LinkedCorps && path.LinkedCorps->HasMoveOrder()) {
+      marching.push_back(path.LinkedCorps);
+    } else {
+      path.FadingOut = true;
+    }
+  }
+  for (const Corps* corps : marching) Create(*corps, /*destroyImmediately=*/true);
+}
+
 void Waypoints::Advance(float frameTime) {
   for (Path& path : paths) {
     if (path.FadingOut) path.FadingTime += frameTime;

@@ -30,6 +30,9 @@ public:
   void Create(const Corps& corps, bool destroyImmediately);
   // Those of one corps, or of all.
   void Remove(const Corps* corps, bool destroyImmediately);
+  // Draws the paths that are kept, and not fading, again from where their corps stand now. Those whose corps
+  // no longer march, or is gone, fade out.
+  void Refresh();
   const std::vector<Path>& Paths() const { return paths; }
 
   void Advance(float frameTime);
