@@ -53,7 +53,7 @@ TEST(MilitaryController, OnlyCorpsAtRestRecover) {
 }
 
 // The corps has tried to enter the enemy's province on the right and fights from where it was put back. Then
-// it is ordered back to the left.
+// it is ordered home, to stay where it is, or on as before.
 TEST(MilitaryController, ANewOrderCallsOffAnAttackFromTheSeaOnly) {
   struct Case {
     const char* Map;
