@@ -41,7 +41,12 @@ void Regenerate(Division& division) {
 // order.
 void MilitaryController::GiveOrderMove(Corps& corps, Province& target) {
   const bool callsOff = corps.GetPlace().IsWater() && &target != corps.GetMoveTarget();
-  if (callsOff && corps.IsInBattleAttacker()) corps.CancelAttack();
+  if (callsOff && corps.IsInBattleAttacker()) {
+    corps.CancelAttack();
+    // A battle left without attackers ends now, so that its defenders and the map show it before the round.
+    DeleteObsoleteBattles();
+    ManageEmitters();
+  }
   corps.MoveTo(target);
 }
 

@@ -73,6 +73,7 @@ TEST(MilitaryController, ANewOrderCallsOffAnAttackFromTheSeaOnly) {
 
     game->Military().GiveOrderMove(attacker, game.At(test.NewTarget));
     EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
+    EXPECT_EQ(game.At(2).GetCorps().front()->IsInBattle(), test.KeepsFighting) << name;
     game.Play();
     EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
     EXPECT_EQ(game->Military().Battles().empty(), !test.KeepsFighting) << name;
