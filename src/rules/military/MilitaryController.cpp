@@ -36,7 +36,17 @@ void Regenerate(Division& division) {
 
 }  // namespace
 
+// From its ships a corps can hardly hurt a held coast, and an attack holds it until its organisation is gone,
+// which may be never: so a new order calls off an attack made from the sea. On land the battle holds the
+// order.
 void MilitaryController::GiveOrderMove(Corps& corps, Province& target) {
+  const bool callsOff = corps.GetPlace().IsWater() && &target != corps.GetMoveTarget();
+  if (callsOff && corps.IsInBattleAttacker()) {
+    corps.CancelAttack();
+    // A battle left without attackers ends now, so that its defenders and the map show it before the round.
+    DeleteObsoleteBattles();
+    ManageEmitters();
+  }
   corps.MoveTo(target);
 }
 

@@ -18,6 +18,7 @@ class MilitaryController {
 public:
   explicit MilitaryController(WorldController& world) : world(world) {}
 
+  // A corps that attacks from the sea leaves those battles for an order to another province.
   void GiveOrderMove(Corps& corps, Province& target);
   // The division has been taken from the waiting list; the province is owned and controlled by its nation.
   Corps& PlaceNewCorps(std::unique_ptr<Division> division, Province& target);

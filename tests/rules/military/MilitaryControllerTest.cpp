@@ -52,6 +52,35 @@ TEST(MilitaryController, OnlyCorpsAtRestRecover) {
   EXPECT_THAT(orgs, ElementsAre(12, 11, 40, 10, 10));
 }
 
+// The corps has tried to enter the enemy's province on the right and fights from where it was put back. Then
+// it is ordered home, to stay where it is, or on as before.
+TEST(MilitaryController, ANewOrderCallsOffAnAttackFromTheSeaOnly) {
+  struct Case {
+    const char* Map;
+    int NewTarget;
+    bool KeepsFighting;
+  };
+  const Case cases[] = {{"A~B", 0, false}, {"A~B", 1, false}, {"A~B", 2, true}, {"AAB", 0, true}};
+  for (const Case& test : cases) {
+    const std::string name = fmt::format("{} ordered to {}", test.Map, test.NewTarget);
+    TestWorld game({test.Map}, ArmyData());
+    game.Sign(ContractKind::War, 'A', 'B');
+    Corps& attacker = game.AddCorps('A', game.At(1));
+    attacker.MoveTo(game.At(2));
+    game.AddCorps('B', game.At(2));
+    game.Play();
+    ASSERT_TRUE(attacker.IsInBattleAttacker()) << name;
+
+    game->Military().GiveOrderMove(attacker, game.At(test.NewTarget));
+    EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
+    EXPECT_EQ(game.At(2).GetCorps().front()->IsInBattle(), test.KeepsFighting) << name;
+    game.Play();
+    EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
+    EXPECT_EQ(game->Military().Battles().empty(), !test.KeepsFighting) << name;
+    EXPECT_EQ(&attacker.GetPlace(), &game.At(test.KeepsFighting ? 1 : test.NewTarget)) << name;
+  }
+}
+
 TEST(MilitaryController, TrespassersGoHomeOrAreDisbanded) {
   TestWorld game({"AAABCDE"}, ArmyData());
   game.Sign(ContractKind::Alliance, 'A', 'C');
