@@ -82,22 +82,26 @@ TEST(MilitaryController, ANewOrderCallsOffOnlyAnAttackFromTheSeaOnACoast) {
   }
 }
 
-TEST(MilitaryController, CallingOffALandingLeavesOtherEndedBattlesToTheRound) {
-  TestWorld game({"A~BB"}, ArmyData());
+// The fleet attacks a coast and is attacked by ships; elsewhere a battle has lost its defenders.
+TEST(MilitaryController, CallingOffALandingLeavesEveryOtherBattleToTheRound) {
+  TestWorld game({"A~BB", "~~~~"}, ArmyData());
   game.Sign(ContractKind::War, 'A', 'B');
   Corps& fleet = game.AddCorps('A', game.At(1));
   fleet.MoveTo(game.At(2));
   StartBattle(fleet, game.AddCorps('B', game.At(2)));
+  StartBattle(game.AddCorps('B', game.At(1, 1)), fleet);
   Corps& besieger = game.AddCorps('A', game.At(2));
   Corps& gone = game.AddCorps('B', game.At(3));
   StartBattle(besieger, gone).LetLeave(gone);
 
   game->Military().GiveOrderMove(fleet, game.At(0));
-  EXPECT_FALSE(fleet.IsInBattle());
-  ASSERT_EQ(game->Military().Battles().size(), 1u);
+  EXPECT_TRUE(fleet.IsInBattleDefender() && !fleet.IsInBattleAttacker());
+  EXPECT_EQ(game->Military().Battles().size(), 2u);
   EXPECT_TRUE(besieger.IsInBattleAttacker()) << "it stands still for this round, as it would have";
   game.Play();
-  EXPECT_TRUE(game->Military().Battles().empty());
+  EXPECT_EQ(game->Military().Battles().size(), 1u);
+  EXPECT_EQ(&fleet.GetPlace(), &game.At(1)) << "the ships hold it, and its new order waits";
+  EXPECT_EQ(fleet.GetMoveTarget(), &game.At(0));
 }
 
 TEST(MilitaryController, TrespassersGoHomeOrAreDisbanded) {
