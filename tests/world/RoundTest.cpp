@@ -66,6 +66,27 @@ TEST(Round, EnemiesThatMarchAtEachOtherMeet) {
   EXPECT_TRUE(first.IsInBattleAttacker());
 }
 
+// B's fleet attacks A's coast; a corps of C, to which B has only offered war, puts to sea into the fleet's
+// province. The fleet's march on the coast is halted, but it is no order of B's: the landing goes on.
+TEST(Round, TheRoundsHaltOfAFleetAttackingACoastEndsNoLanding) {
+  TestWorld game({"A~BC"});
+  game.Sign(War, 'B', 'A');
+  Corps& fleet = game.AddCorps('B', game.At(1));
+  fleet.MoveTo(game.At(0));
+  game.AddCorps('A', game.At(0));
+  game.Play();
+  ASSERT_TRUE(fleet.IsInBattleAttacker());
+
+  game['B'].Diplomacy.Send(War, game['C']);
+  Corps& sailor = game.AddCorps('C', game.At(0));
+  sailor.MoveTo(game.At(1));
+  game.Play();
+  ASSERT_EQ(sailor.OldPlace, &game.At(0));
+  EXPECT_FALSE(fleet.HasMoveOrder());
+  EXPECT_TRUE(fleet.IsInBattleAttacker());
+  EXPECT_THAT(game->Military().Battles(), SizeIs(1));
+}
+
 TEST(Round, NoCorpsMarchesIntoAProvinceThatItsSideHasAbandoned) {
   TestWorld game({"AA"});
   Corps& relief = game.AddCorps('A', game.At(0));

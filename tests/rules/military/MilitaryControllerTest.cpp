@@ -52,15 +52,16 @@ TEST(MilitaryController, OnlyCorpsAtRestRecover) {
   EXPECT_THAT(orgs, ElementsAre(12, 11, 40, 10, 10));
 }
 
-// The corps has tried to enter the enemy's province on the right and fights from where it was put back. Then
-// it is ordered home, to stay where it is, or on as before.
-TEST(MilitaryController, ANewOrderCallsOffAnAttackFromTheSeaOnly) {
+// The corps has tried to enter the enemy's province on the right, a coast, land or a fleet's sea, and fights
+// from where it was put back. Then it is ordered home, to stay where it is, or on as before.
+TEST(MilitaryController, ANewOrderCallsOffOnlyAnAttackFromTheSeaOnACoast) {
   struct Case {
     const char* Map;
     int NewTarget;
     bool KeepsFighting;
   };
-  const Case cases[] = {{"A~B", 0, false}, {"A~B", 1, false}, {"A~B", 2, true}, {"AAB", 0, true}};
+  const Case cases[] = {
+      {"A~B", 0, false}, {"A~B", 1, false}, {"A~B", 2, true}, {"AAB", 0, true}, {"A~~B", 0, true}};
   for (const Case& test : cases) {
     const std::string name = fmt::format("{} ordered to {}", test.Map, test.NewTarget);
     TestWorld game({test.Map}, ArmyData());
@@ -79,6 +80,28 @@ TEST(MilitaryController, ANewOrderCallsOffAnAttackFromTheSeaOnly) {
     EXPECT_EQ(game->Military().Battles().empty(), !test.KeepsFighting) << name;
     EXPECT_EQ(&attacker.GetPlace(), &game.At(test.KeepsFighting ? 1 : test.NewTarget)) << name;
   }
+}
+
+// The fleet attacks a coast and is attacked by ships; elsewhere a battle has lost its defenders.
+TEST(MilitaryController, CallingOffALandingLeavesEveryOtherBattleToTheRound) {
+  TestWorld game({"A~BB", "~~~~"}, ArmyData());
+  game.Sign(ContractKind::War, 'A', 'B');
+  Corps& fleet = game.AddCorps('A', game.At(1));
+  fleet.MoveTo(game.At(2));
+  StartBattle(fleet, game.AddCorps('B', game.At(2)));
+  StartBattle(game.AddCorps('B', game.At(1, 1)), fleet);
+  Corps& besieger = game.AddCorps('A', game.At(2));
+  Corps& gone = game.AddCorps('B', game.At(3));
+  StartBattle(besieger, gone).LetLeave(gone);
+
+  game->Military().GiveOrderMove(fleet, game.At(0));
+  EXPECT_TRUE(fleet.IsInBattleDefender() && !fleet.IsInBattleAttacker());
+  EXPECT_EQ(game->Military().Battles().size(), 2u);
+  EXPECT_TRUE(besieger.IsInBattleAttacker()) << "it stands still for this round, as it would have";
+  game.Play();
+  EXPECT_EQ(game->Military().Battles().size(), 1u);
+  EXPECT_EQ(&fleet.GetPlace(), &game.At(1)) << "the ships hold it, and its new order waits";
+  EXPECT_EQ(fleet.GetMoveTarget(), &game.At(0));
 }
 
 TEST(MilitaryController, TrespassersGoHomeOrAreDisbanded) {
