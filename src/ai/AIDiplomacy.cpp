@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/AIMain.h"
 #include "ai/diplomacy/OfferChooser.h"
 #include "ai/diplomacy/OfferJudge.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -54,7 +55,7 @@ bool DecidesToLeave(const Nation& nation, const ContractGeneral& contract) {
 }  // namespace
 
 void AIDiplomacy::DoNextRound() {
-  armyOrg = World().GetTotalArmyOrg(nation);
+  armyOrg = nation.AI().GuessArmyOrg(nation);
   for (const Diplomacy::Message& message : nation.Diplomacy.IncomingMessages()) {
     if (!message->IsRequest()) message->AlreadyProcessed = true;
   }
