@@ -96,7 +96,11 @@ const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
   const std::vector<Nation*>& byLand = LandNeighbours();
   found = byLand;
   if (!HasBeaches()) return found;
-  const auto isNew = [&](const Nation* other) { return other != &viewer && !Contains(byLand, other); };
+  // Some hundreds of nations may share a sea with it, against a handful of land neighbours.
+  const auto isNew = [&](const Nation* other) {
+    return other != &viewer &&
+           std::ranges::none_of(byLand, [&](const Nation* near) { return near == other; });
+  };
   viewer.World().Seas().AddNationsOn(viewer.World(), CoastOceans(), found, isNew);
   return found;
 }
