@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ai/SeaIndex.h"
-#include "ai/ThreatList.h"
 #include "base/OrderedSet.h"
 #include "base/Random.h"
 #include "base/Ref.h"
@@ -123,8 +122,6 @@ public:
   std::uint64_t DirtyStamp() const { return dirtyStamp; }
   // Which nations reach which body of water, kept for the computer players.
   SeaIndex& Seas() { return seas; }
-  // Every nation's aggressiveness while the computer players take their turns.
-  ThreatList& Threats() { return threats; }
 
   // For the military controller and the savegame. A new corps has no divisions yet; a removed one is gone at
   // once.
@@ -175,7 +172,6 @@ private:
   Identities identities;
   std::uint64_t dirtyStamp = 0;
   SeaIndex seas;
-  ThreatList threats;
 
   MapListener noMap;
   InterfaceListener noInterface;

@@ -2,7 +2,6 @@
 #include <pthread.h>
 
 #include "ai/AIMain.h"
-#include "ai/ThreatList.h"
 #include "support/DiplomacyWorld.h"
 #include "support/TestArmies.h"
 
@@ -65,20 +64,6 @@ TEST(AIMain, AnArmyAtRestIsCountedAgainAfterItsOwnTurnChangedIt) {
   ai.DoNextRound();
   ASSERT_EQ(game->GetTotalArmyOrg(nation), 40);
   EXPECT_EQ(ai.GuessArmyOrg(nation), 40);
-}
-
-TEST(ThreatList, HoldsForTheNationsThatItWasTakenForUntilItIsDropped) {
-  DiplomacyWorld game({"ABC"});
-  for (const char nation : {'A', 'B', 'C'})
-    game.Of(nation).Aggressiveness = static_cast<float>(nation - 'A') * 6;
-  const std::vector<Nation*>& nations = game->Nations();
-  ThreatList threats;
-  EXPECT_THAT(threats.Of(nations), IsEmpty());
-  threats.Take(nations);
-  EXPECT_THAT(threats.Of(nations), ElementsAre(0, 6, 12));
-  EXPECT_THAT(threats.Of({nations[1], nations[2]}), IsEmpty());
-  threats.Drop(nations);
-  EXPECT_THAT(threats.Of(nations), IsEmpty());
 }
 
 TEST(AIMain, WarpointsAreTheNetShareOfTheLosersLand) {

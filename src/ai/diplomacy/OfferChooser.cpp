@@ -1,7 +1,6 @@
 #include "ai/diplomacy/OfferChooser.h"
 
 #include <algorithm>
-#include <span>
 
 #include "ai/AIMain.h"
 #include "base/Numbers.h"
@@ -130,24 +129,13 @@ void OfferChooser::OfferPacts(const std::vector<Nation*>& partners) {
 // Looks at every nation of the world, however far away.
 template <typename ChanceAt>
 void OfferChooser::Sanction(ContractKind kind, ChanceAt chanceAt) {
-  const std::vector<Nation*>& nations = world.Nations();
-  const std::vector<float>& threats = world.Threats().Of(nations);
-  // The lists are copied into spans, which the draws cannot change, so that the loop keeps them at hand.
-  const auto judge = [&](std::span<Nation* const> others, auto aggressivenessAt) {
-    for (std::size_t place = 0; place < others.size(); ++place) {
-      Nation& other = *others[place];
-      if (&other == &nation) continue;
-      const float aggressiveness = aggressivenessAt(other, place);
-      const float draw = random.Value();
-      if (aggressiveness > 0 && draw < chanceAt(aggressiveness) && CanSend(kind, other)) {
-        queue.EnqueueContract(other, {kind});
-      }
+  for (Nation* other : world.Nations()) {
+    if (other == &nation) continue;
+    const float aggressiveness = other->Diplomacy.Aggressiveness;
+    const float draw = random.Value();
+    if (aggressiveness > 0 && draw < chanceAt(aggressiveness) && CanSend(kind, *other)) {
+      queue.EnqueueContract(*other, {kind});
     }
-  };
-  if (const std::span<const float> known = threats; !known.empty()) {
-    judge(nations, [known](const Nation&, std::size_t place) { return known[place]; });
-  } else {
-    judge(nations, [](const Nation& other, std::size_t) { return other.Diplomacy.Aggressiveness; });
   }
 }
 

@@ -89,9 +89,7 @@ void ReportToPlayer(WorldController& world) {
 
 RoundOutcome ComputeRound(WorldController& world) {
   RefuseOpenRequests(world);
-  world.Threats().Take(world.Nations());
   ForEachComputerPlayer(world, [](AIMain& ai) { ai.DoNextRound(); });
-  world.Threats().Drop(world.Nations());
   RunCorps(world);
   SettleFights(world.Military());
   UpdateControl(world);
