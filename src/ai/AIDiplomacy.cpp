@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ai/AIMain.h"
+#include "ai/diplomacy/Character.h"
 #include "ai/diplomacy/OfferChooser.h"
 #include "ai/diplomacy/OfferJudge.h"
 #include "rules/diplomacy/ContractAlliance.h"
@@ -20,7 +22,7 @@ constexpr float HighestChanceOfLeavingInShame = 0.33f;
 // Only the world's police keep up an embargo against a nation that is this harmless.
 constexpr float ForgivableAggressiveness = 5;
 
-float ChanceOfLeaving(const Nation& nation, const ContractGeneral& alliance) {
+float ChanceOfLeaving(const Nation& nation, const Character& character, const ContractGeneral& alliance) {
   if (!alliance.IsActive()) return 0;
   float aggressiveness = 0;
   float relation = 0;
@@ -30,31 +32,32 @@ float ChanceOfLeaving(const Nation& nation, const ContractGeneral& alliance) {
     relation += nation.World().Relations().GetRelation(nation, *ally);
   }
   if (relation < 0) return 1;
-  if (nation.HasGlobalAim<AimWorldDomination>()) return 0;
+  if (character.IsWorldDominator) return 0;
   const float meanAggressiveness = aggressiveness / static_cast<float>(alliance.Members().size() - 1);
   return HighestChanceOfLeavingInShame * std::min(meanAggressiveness / ShamefulAggressiveness, 1.f);
 }
 
-float ChanceOfLiftingEmbargo(const Nation& nation, const Nation& victim) {
-  const float tolerated = nation.HasGlobalAim<AimWorldPolice>() ? 0 : ForgivableAggressiveness;
+float ChanceOfLiftingEmbargo(const Nation& nation, const Character& character, const Nation& victim) {
+  const float tolerated = character.IsWorldPolice ? 0 : ForgivableAggressiveness;
   const bool forgiven = victim.Diplomacy.Aggressiveness <= tolerated ||
                         nation.Diplomacy.HasActive<ContractAlliance>(nation, victim);
   return forgiven ? 1 : 0;
 }
 
-bool DecidesToLeave(const Nation& nation, const ContractGeneral& contract) {
+bool DecidesToLeave(const Nation& nation, const Character& character, const ContractGeneral& contract) {
   Random& random = nation.World().Random();
   if (contract.Kind() == ContractKind::Alliance) {
-    return !nation.Diplomacy.HasActive<ContractWar>() && random.Value() <= ChanceOfLeaving(nation, contract);
+    return !nation.Diplomacy.HasActive<ContractWar>() &&
+           random.Value() <= ChanceOfLeaving(nation, character, contract);
   }
   const Nation* victim = static_cast<const ContractTradeEmbargo&>(contract).GetVictim();
-  return victim && random.Chance(ChanceOfLiftingEmbargo(nation, *victim));
+  return victim && random.Chance(ChanceOfLiftingEmbargo(nation, character, *victim));
 }
 
 }  // namespace
 
 void AIDiplomacy::DoNextRound() {
-  armyOrg = World().GetTotalArmyOrg(nation);
+  armyOrg = nation.AI().GuessArmyOrg(nation);
   for (const Diplomacy::Message& message : nation.Diplomacy.IncomingMessages()) {
     if (!message->IsRequest()) message->AlreadyProcessed = true;
   }
@@ -63,9 +66,11 @@ void AIDiplomacy::DoNextRound() {
   CheckContractsToCancel();
 }
 
+// A world police keeps up hundreds of embargoes, so its character is looked up once.
 void AIDiplomacy::CheckContractsToCancel() {
+  const Character character(nation);
   for (ContractGeneral* contract : std::vector(nation.Diplomacy.OpenEndedCommitments())) {
-    if (DecidesToLeave(nation, *contract)) nation.Diplomacy.Cancel(*contract);
+    if (DecidesToLeave(nation, character, *contract)) nation.Diplomacy.Cancel(*contract);
   }
 }
 

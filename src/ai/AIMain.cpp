@@ -56,29 +56,49 @@ AIMain::AIMain(Nation& nation)
 
 AIMain::~AIMain() = default;
 
+// Of its modules only production and the military change the nation's own army, and industry runs between
+// them. For the others, an army that was at rest before the turn is at rest again.
 void AIMain::DoNextRound() {
-  localAims->DoNextRound();
-  for (AIAbstract* module : std::array<AIAbstract*, 6>{production.get(), industry.get(), military.get(),
-                                                       research.get(), trading.get(), diplomacy.get()}) {
-    module->DoNextRound();
+  const bool atRest = armyAtRest;
+  const auto run = [&](AIAbstract& module) {
+    module.DoNextRound();
     nation.UpdateNationalResources();
+  };
+  localAims->DoNextRound();
+  SetArmyAtRest(false);
+  for (AIAbstract* module : std::array<AIAbstract*, 3>{production.get(), industry.get(), military.get()}) {
+    run(*module);
+  }
+  SetArmyAtRest(atRest);
+  for (AIAbstract* module : std::array<AIAbstract*, 3>{research.get(), trading.get(), diplomacy.get()}) {
+    run(*module);
   }
 }
 
+// The counts of an army in motion are out of date as soon as it comes to rest.
 void AIMain::SetArmyAtRest(bool atRest) {
+  if (atRest && !armyAtRest) {
+    organisation.Stamp.reset();
+    supplyUsage.Stamp.reset();
+  }
   armyAtRest = atRest;
-  countStamp.reset();
 }
 
-const AIMain::ArmyCount& AIMain::CountArmy() {
-  const WorldController& world = nation.World();
-  if (!armyAtRest || countStamp != world.DirtyStamp()) {
-    countedArmy = {world.GetTotalArmyOrg(nation), nation.Industry.GetNeededSuppliesIP()};
-  }
-  countStamp = world.DirtyStamp();
-  assert(countedArmy.Organisation == world.GetTotalArmyOrg(nation));
-  assert(countedArmy.SupplyUsage == nation.Industry.GetNeededSuppliesIP());
-  return countedArmy;
+template <typename T, typename Count>
+T AIMain::Recall(ArmyCount<T>& kept, Count count) {
+  const std::uint64_t stamp = nation.World().DirtyStamp();
+  if (!armyAtRest || kept.Stamp != stamp) kept.Value = count();
+  kept.Stamp = stamp;
+  assert(kept.Value == count());
+  return kept.Value;
+}
+
+int AIMain::CountOrganisation() {
+  return Recall(organisation, [&] { return nation.World().GetTotalArmyOrg(nation); });
+}
+
+float AIMain::CountSupplyUsage() {
+  return Recall(supplyUsage, [&] { return nation.Industry.GetNeededSuppliesIP(); });
 }
 
 bool AIMain::KnowsExactly(const Nation& other) const {
@@ -90,12 +110,12 @@ float AIMain::DrawNoise() const {
 }
 
 int AIMain::GuessArmyOrg(const Nation& of) const {
-  const int organisation = of.AI().CountArmy().Organisation;
-  return KnowsExactly(of) ? organisation : TruncateToInt(DrawNoise() * static_cast<float>(organisation));
+  const int counted = of.AI().CountOrganisation();
+  return KnowsExactly(of) ? counted : TruncateToInt(DrawNoise() * static_cast<float>(counted));
 }
 
 float AIMain::GuessArmySupplyUsage(const Nation& of) const {
-  const float usage = of.AI().CountArmy().SupplyUsage;
+  const float usage = of.AI().CountSupplyUsage();
   return KnowsExactly(of) ? usage : usage * DrawNoise();
 }
 

@@ -40,8 +40,8 @@ public:
   int GetWarpoints(const Nation& against) const;
 
   // While the other computer players take their turns, nothing but a contract can change this nation's army,
-  // and that marks the world dirty. Told so, it counts its army, organisation and supplies, once for all who
-  // ask.
+  // and that marks the world dirty. Told so, it counts its army's organisation and supplies, each once for
+  // all who ask, and keeps the counts for as long as the army stays at rest.
   void SetArmyAtRest(bool atRest);
 
   AILocalAims& LocalAims() const { return *localAims; }
@@ -58,18 +58,22 @@ public:
   bool Char_ArmyType_Motorized;
 
 private:
+  template <typename T>
   struct ArmyCount {
-    int Organisation = 0;
-    float SupplyUsage = 0;
+    T Value{};
+    std::optional<std::uint64_t> Stamp;
   };
 
-  const ArmyCount& CountArmy();
+  int CountOrganisation();
+  float CountSupplyUsage();
+  template <typename T, typename Count>
+  T Recall(ArmyCount<T>& kept, Count count);
   bool KnowsExactly(const Nation& other) const;
   float DrawNoise() const;
 
   bool armyAtRest = false;
-  ArmyCount countedArmy;
-  std::optional<std::uint64_t> countStamp;
+  ArmyCount<int> organisation;
+  ArmyCount<float> supplyUsage;
 
   std::unique_ptr<AILocalAims> localAims;
   std::unique_ptr<AIProduction> production;

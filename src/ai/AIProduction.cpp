@@ -72,11 +72,17 @@ void AIProduction::UpdateMaxSupplyIP() {
   MaxPossibleSupplyIP = ArmyShare.For(nation) * possible;
   MaxPossibleOilSupplyIP = ArmyShare.For(nation) * nation.Industry.GetPossibleOilSupplyIP();
 
-  for (const Nation* feared : nation.Aims.GetTargets<LocalAimDefendAgainst>()) MatchStrongerOpponent(*feared);
-  for (const Nation* coveted : nation.Aims.GetTargets<LocalAimConquer>()) MatchStrongerOpponent(*coveted);
+  // The nation knows its own alliance's army exactly, without a draw, and the army does not change here.
+  const int ownStrength = GetMainAI().GuessArmyOrgAlliance(nation);
+  for (const Nation* feared : nation.Aims.GetTargets<LocalAimDefendAgainst>()) {
+    MatchStrongerOpponent(*feared, ownStrength);
+  }
+  for (const Nation* coveted : nation.Aims.GetTargets<LocalAimConquer>()) {
+    MatchStrongerOpponent(*coveted, ownStrength);
+  }
   for (const ContractWar* war : nation.Diplomacy.GetActiveContracts<ContractWar>()) {
     for (const Nation* member : war->Members()) {
-      if (member != &nation) MatchStrongerOpponent(*member);
+      if (member != &nation) MatchStrongerOpponent(*member, ownStrength);
     }
   }
 
@@ -84,9 +90,8 @@ void AIProduction::UpdateMaxSupplyIP() {
   MaxPossibleOilSupplyIP = std::min(MaxPossibleOilSupplyIP, MaxPossibleSupplyIP);
 }
 
-void AIProduction::MatchStrongerOpponent(const Nation& opponent) {
-  const int theirs = GetMainAI().GuessArmyOrgAlliance(opponent);
-  if (theirs <= GetMainAI().GuessArmyOrgAlliance(nation)) return;
+void AIProduction::MatchStrongerOpponent(const Nation& opponent, int ownStrength) {
+  if (GetMainAI().GuessArmyOrgAlliance(opponent) <= ownStrength) return;
   MaxPossibleSupplyIP =
       std::max(MaxPossibleSupplyIP, LeadOverOpponent * GetMainAI().GuessArmySupplyUsageAlliance(opponent));
 }

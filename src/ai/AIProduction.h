@@ -29,7 +29,7 @@ private:
   };
 
   void UpdateMaxSupplyIP();
-  void MatchStrongerOpponent(const Nation& opponent);
+  void MatchStrongerOpponent(const Nation& opponent, int ownStrength);
   void MarkCorpsForSuspension();
   template <typename Predicate>
   std::vector<const Division*> MarkSurplus(float surplus, Predicate counts);

@@ -12,13 +12,19 @@
 namespace hexfront {
 namespace {
 
-// The provinces that have a neighbour of that description.
+// Puts the provinces that have a neighbour of that description in `found`.
 template <typename Predicate>
-std::vector<Province*> NextTo(const OrderedSet<Province*>& provinces, Predicate isSought) {
-  std::vector<Province*> found;
+void FindNextTo(const OrderedSet<Province*>& provinces, Predicate isSought, std::vector<Province*>& found) {
+  found.clear();
   for (Province* province : provinces) {
     if (std::ranges::any_of(province->Neighbours, isSought)) found.push_back(province);
   }
+}
+
+template <typename Predicate>
+std::vector<Province*> NextTo(const OrderedSet<Province*>& provinces, Predicate isSought) {
+  std::vector<Province*> found;
+  FindNextTo(provinces, isSought, found);
   return found;
 }
 
@@ -70,19 +76,18 @@ const OrderedSet<Province*>& MapAnalysis::Controlled() const {
 }
 
 const std::vector<Nation*>& MapAnalysis::LandNeighbours() {
-  if (Renew(landNeighbours)) landNeighbours.Value = FindLandNeighbours();
+  if (Renew(landNeighbours)) FindLandNeighbours(landNeighbours.Value);
   return landNeighbours.Value;
 }
 
-std::vector<Nation*> MapAnalysis::FindLandNeighbours() const {
-  std::vector<Nation*> found;
+void MapAnalysis::FindLandNeighbours(std::vector<Nation*>& found) const {
+  found.clear();
   for (const Province* province : Controlled()) {
     for (const Province* neighbour : province->Neighbours) {
       Nation* controller = neighbour->ControlledBy();
       if (controller && controller != &viewer && !Contains(found, controller)) found.push_back(controller);
     }
   }
-  return found;
 }
 
 const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
@@ -91,9 +96,12 @@ const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal() {
   const std::vector<Nation*>& byLand = LandNeighbours();
   found = byLand;
   if (!HasBeaches()) return found;
-  for (Nation* other : viewer.World().Seas().NationsOn(viewer.World(), CoastOceans())) {
-    if (other != &viewer && !Contains(byLand, other)) found.push_back(other);
-  }
+  // Some hundreds of nations may share a sea with it, against a handful of land neighbours.
+  const auto isNew = [&](const Nation* other) {
+    return other != &viewer &&
+           std::ranges::none_of(byLand, [&](const Nation* near) { return near == other; });
+  };
+  viewer.World().Seas().AddNationsOn(viewer.World(), CoastOceans(), found, isNew);
   return found;
 }
 
@@ -103,14 +111,15 @@ const std::vector<Nation*>& MapAnalysis::GetNeighbours_Internal(bool landOnly) {
 
 const std::vector<Province*>& MapAnalysis::GetControlledBorderProvinces_Internal(bool includeBeaches) {
   auto& cache = includeBeaches ? controlledBorderProvincesWithBeaches : controlledBorderProvinces;
-  if (Renew(cache)) cache.Value = FindBorder(includeBeaches);
+  if (Renew(cache)) FindBorder(includeBeaches, cache.Value);
   return cache.Value;
 }
 
-std::vector<Province*> MapAnalysis::FindBorder(bool includeBeaches) const {
-  return NextTo(Controlled(), [&](const Province* neighbour) {
+void MapAnalysis::FindBorder(bool includeBeaches, std::vector<Province*>& found) const {
+  const auto isAcross = [&](const Province* neighbour) {
     return neighbour->IsWater() ? includeBeaches : neighbour->ControlledBy() != &viewer;
-  });
+  };
+  FindNextTo(Controlled(), isAcross, found);
 }
 
 std::vector<Province*> MapAnalysis::GetControlledBorderProvincesTo(const Nation& to, bool includeBeaches) {
@@ -212,11 +221,16 @@ bool MapAnalysis::CachesAreSound() const {
   const auto agrees = [&](std::uint64_t stamp, const auto& kept, const auto& actual) {
     return stamp != viewer.World().DirtyStamp() || std::ranges::is_permutation(kept, actual);
   };
-  const auto& inland = controlledBorderProvinces;
-  const auto& coastal = controlledBorderProvincesWithBeaches;
-  return agrees(landNeighbours.Stamp, landNeighbours.Value, FindLandNeighbours()) &&
-         agrees(inland.Stamp, inland.Value, FindBorder(false)) &&
-         agrees(coastal.Stamp, coastal.Value, FindBorder(true)) &&
+  std::vector<Nation*> byLand;
+  FindLandNeighbours(byLand);
+  std::vector<Province*> inland;
+  FindBorder(false, inland);
+  std::vector<Province*> coastal;
+  FindBorder(true, coastal);
+  return agrees(landNeighbours.Stamp, landNeighbours.Value, byLand) &&
+         agrees(controlledBorderProvinces.Stamp, controlledBorderProvinces.Value, inland) &&
+         agrees(controlledBorderProvincesWithBeaches.Stamp, controlledBorderProvincesWithBeaches.Value,
+                coastal) &&
          agrees(coast.Stamp, coast.Value.Land, Controlled());
 }
 

@@ -59,8 +59,9 @@ private:
   // Tells whether the cache must be refilled, and counts it as fresh from then on.
   template <typename T>
   bool Renew(Cached<T>& cache) const;
-  std::vector<Nation*> FindLandNeighbours() const;
-  std::vector<Province*> FindBorder(bool includeBeaches) const;
+  // Both fill the list given, so that a cache keeps its room from one refill to the next.
+  void FindLandNeighbours(std::vector<Nation*>& found) const;
+  void FindBorder(bool includeBeaches, std::vector<Province*>& found) const;
   const Coast& GetCoast();
   void SurveyCoast();
   // Whether its coast lies on one of these bodies of water.

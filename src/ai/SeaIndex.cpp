@@ -26,19 +26,22 @@ void SeaIndex::Build(WorldController& world) {
   }
 }
 
-const std::vector<Nation*>& SeaIndex::NationsOn(WorldController& world, const std::vector<Ocean>& oceans) {
+// A coast on one body of water, the most common, is read from its shore as it stands.
+const std::vector<int>& SeaIndex::PlacesOn(WorldController& world, const std::vector<Ocean>& oceans) {
   if (stamp != world.DirtyStamp() || nations != world.Nations()) Build(world);
+  static const std::vector<int> none;
+  const auto shoreOf = [&](Ocean ocean) -> const std::vector<int>& {
+    const auto water = static_cast<std::size_t>(ocean);
+    return water < shores.size() ? shores[water] : none;
+  };
+  if (oceans.size() == 1) return shoreOf(oceans[0]);
   places.clear();
   for (const Ocean ocean : oceans) {
-    const auto water = static_cast<std::size_t>(ocean);
-    if (water >= shores.size()) continue;
     merged.clear();
-    std::ranges::set_union(places, shores[water], std::back_inserter(merged));
+    std::ranges::set_union(places, shoreOf(ocean), std::back_inserter(merged));
     std::swap(places, merged);
   }
-  found.clear();
-  for (const int place : places) found.push_back(nations[place]);
-  return found;
+  return places;
 }
 
 }  // namespace hexfront

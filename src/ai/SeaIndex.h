@@ -14,12 +14,17 @@ enum class Ocean : int;
 // sea from the lists of its own waters instead of reading every other nation's coast.
 class SeaIndex {
 public:
-  // The nations whose coast lies on one of `oceans`, in the order of the world's nations. The list is the
-  // index's own and holds until the next question.
-  const std::vector<Nation*>& NationsOn(WorldController& world, const std::vector<Ocean>& oceans);
+  // Appends the nations whose coast lies on one of `oceans` and that `isNew` accepts to `found`, in the order
+  // of the world's nations.
+  template <typename Accept>
+  void AddNationsOn(WorldController& world, const std::vector<Ocean>& oceans, std::vector<Nation*>& found,
+                    Accept isNew);
 
 private:
   void Build(WorldController& world);
+  // The places of the nations on `oceans`, in rising order. A list of the index, which holds until the next
+  // question.
+  const std::vector<int>& PlacesOn(WorldController& world, const std::vector<Ocean>& oceans);
 
   std::uint64_t stamp = 0;
   // The world's nations when the index was built.
@@ -29,7 +34,14 @@ private:
   // The places of the nations found, and the room to merge the next shore into them.
   std::vector<int> places;
   std::vector<int> merged;
-  std::vector<Nation*> found;
 };
+
+template <typename Accept>
+void SeaIndex::AddNationsOn(WorldController& world, const std::vector<Ocean>& oceans,
+                            std::vector<Nation*>& found, Accept isNew) {
+  for (const int place : PlacesOn(world, oceans)) {
+    if (Nation* nation = nations[static_cast<std::size_t>(place)]; isNew(nation)) found.push_back(nation);
+  }
+}
 
 }  // namespace hexfront

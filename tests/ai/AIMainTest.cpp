@@ -3,6 +3,7 @@
 
 #include "ai/AIMain.h"
 #include "support/DiplomacyWorld.h"
+#include "support/TestArmies.h"
 
 namespace hexfront {
 namespace {
@@ -46,6 +47,23 @@ TEST(AIMain, AnArmyAtRestIsCountedAgainWhenAContractChangesIt) {
   game.AddArmy('A', game.At(0), 7).Divisions[0]->SupplyUsage = 3;
   EXPECT_EQ(ai.GuessArmyOrg(game['A']), 7);
   EXPECT_EQ(ai.GuessArmySupplyUsage(game['A']), 7);
+}
+
+// Its own turn puts the divisions that it built in the field, and whoever asks afterwards counts them.
+TEST(AIMain, AnArmyAtRestIsCountedAgainAfterItsOwnTurnChangedIt) {
+  TestWorld game({"AAB"}, ArmyData());
+  Nation& nation = game['A'];
+  AIMain& ai = nation.AI();
+  ai.SetArmyAtRest(true);
+  EXPECT_EQ(ai.GuessArmyOrg(nation), 0);
+  EXPECT_EQ(ai.GuessArmySupplyUsage(nation), 0);
+  nation.Production.PlacableDivisions.push_back(
+      nation.Production.BuildableDivisions[0]->GetDivision()->Clone());
+  nation.Production.PlacableDivisions.back()->SupplyUsage = 2;
+
+  ai.DoNextRound();
+  ASSERT_EQ(game->GetTotalArmyOrg(nation), 40);
+  EXPECT_EQ(ai.GuessArmyOrg(nation), 40);
 }
 
 TEST(AIMain, WarpointsAreTheNetShareOfTheLosersLand) {

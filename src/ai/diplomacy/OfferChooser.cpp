@@ -71,9 +71,12 @@ void OfferChooser::EnqueueContracts() {
   if (!character.IsNeutralState && ownStrength > 0) DeclareWars();
   OfferPacts(partners);
   if (!character.IsNeutralState) {
-    Sanction(ContractKind::Warning, &OfferChooser::ChanceOfWarning);
+    Sanction(ContractKind::Warning, [this](float aggressiveness) { return ChanceOfWarning(aggressiveness); });
     OfferAlliance(partners);
-    if (!character.IsWorldDominator) Sanction(ContractKind::TradeEmbargo, &OfferChooser::ChanceOfEmbargo);
+    if (!character.IsWorldDominator) {
+      Sanction(ContractKind::TradeEmbargo,
+               [this](float aggressiveness) { return ChanceOfEmbargo(aggressiveness); });
+    }
   }
   OfferPeace();
 }
@@ -124,12 +127,13 @@ void OfferChooser::OfferPacts(const std::vector<Nation*>& partners) {
 }
 
 // Looks at every nation of the world, however far away.
-void OfferChooser::Sanction(ContractKind kind, float (OfferChooser::*chanceAt)(float) const) {
+template <typename ChanceAt>
+void OfferChooser::Sanction(ContractKind kind, ChanceAt chanceAt) {
   for (Nation* other : world.Nations()) {
     if (other == &nation) continue;
     const float aggressiveness = other->Diplomacy.Aggressiveness;
     const float draw = random.Value();
-    if (aggressiveness > 0 && draw < (this->*chanceAt)(aggressiveness) && CanSend(kind, *other)) {
+    if (aggressiveness > 0 && draw < chanceAt(aggressiveness) && CanSend(kind, *other)) {
       queue.EnqueueContract(*other, {kind});
     }
   }

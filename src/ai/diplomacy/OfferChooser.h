@@ -33,7 +33,8 @@ private:
   float ChanceOfEndingStalemate(const Nation& enemy) const;
 
   bool CanSend(ContractKind kind, const Nation& receiver) const;
-  void Sanction(ContractKind kind, float (OfferChooser::*chanceAt)(float) const);
+  template <typename ChanceAt>
+  void Sanction(ContractKind kind, ChanceAt chanceAt);
 
   Nation& nation;
   SendQueue& queue;

@@ -26,20 +26,15 @@ void RefuseOpenRequests(WorldController& world) {
   world.Interface().ClearMessageEntries();
 }
 
-// Only the nation whose step it is changes its army, unless the step just answers requests. Then what
-// changes an army also marks the world dirty, and every count of an army may be kept.
-enum class Armies { OneChanges, StayAtRest };
-
+// While the computer players take their turns, every army is at rest but that of the nation whose turn it is,
+// which its driver sets in motion while its modules move it. Then what changes an army also marks the world
+// dirty, and every count of an army may be kept.
 template <typename Step>
-void ForEachComputerPlayer(WorldController& world, Armies armies, Step step) {
+void ForEachComputerPlayer(WorldController& world, Step step) {
   if (!world.Settings().AI_Enabled) return;
-  const bool ownArmyChanges = armies == Armies::OneChanges;
   for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(true);
   for (const Nation* nation : world.Nations()) {
-    if (nation->IsPlayers()) continue;
-    if (ownArmyChanges) nation->AI().SetArmyAtRest(false);
-    step(nation->AI());
-    if (ownArmyChanges) nation->AI().SetArmyAtRest(true);
+    if (!nation->IsPlayers()) step(nation->AI());
   }
   for (const Nation* nation : world.Nations()) nation->AI().SetArmyAtRest(false);
 }
@@ -94,7 +89,7 @@ void ReportToPlayer(WorldController& world) {
 
 RoundOutcome ComputeRound(WorldController& world) {
   RefuseOpenRequests(world);
-  ForEachComputerPlayer(world, Armies::OneChanges, [](AIMain& ai) { ai.DoNextRound(); });
+  ForEachComputerPlayer(world, [](AIMain& ai) { ai.DoNextRound(); });
   RunCorps(world);
   SettleFights(world.Military());
   UpdateControl(world);
@@ -105,8 +100,7 @@ RoundOutcome ComputeRound(WorldController& world) {
   world.Military().RegenerateCorps();
   UpdateAccounts(world);
   ReportToPlayer(world);
-  ForEachComputerPlayer(world, Armies::StayAtRest,
-                        [](AIMain& ai) { ai.Diplomacy().CheckIncomingContracts(); });
+  ForEachComputerPlayer(world, [](AIMain& ai) { ai.Diplomacy().CheckIncomingContracts(); });
   UpdateAccounts(world);
   world.Market().DoNextRound();
   DeleteObsoleteContracts(world);
