@@ -14,8 +14,9 @@ namespace {
 using OfferList = MarketController::OfferList;
 
 bool IsEmbargoed(const Nation& buyer, const Nation& seller) {
-  return &seller != &buyer && (buyer.Diplomacy.HasActive<ContractTradeEmbargo>(buyer, seller) ||
-                               buyer.Diplomacy.HasActive<ContractWar>(buyer, seller));
+  constexpr unsigned hiding =
+      Diplomacy::KindBit(ContractTradeEmbargo::Tag) | Diplomacy::KindBit(ContractWar::Tag);
+  return &seller != &buyer && (buyer.Diplomacy.ActiveKindsWith(seller) & hiding) != 0;
 }
 
 template <typename Predicate>
@@ -49,6 +50,10 @@ void MarketController::DeleteOffer(const MarketOffer& offer) {
   offers.erase(std::ranges::find(offers, &offer, &std::unique_ptr<MarketOffer>::get));
 }
 
+bool MarketController::IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer) {
+  return IsEmbargoed(whoIsSearching, offer.Seller);
+}
+
 void MarketController::DeleteOffersOf(const Nation& seller) {
   for (const MarketOffer* offer : OfferList(GetOffersOf(seller))) DeleteOffer(*offer);
 }
@@ -73,12 +78,6 @@ OfferList MarketController::GetFiltered(const Nation& whoIsSearching, const Nati
 
 OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, const Nation& except) const {
   return Search(*this, whoIsSearching, [&](const MarketOffer& offer) { return &offer.Seller != &except; });
-}
-
-OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
-                                              const std::function<bool(const MarketOffer&)>& wanted) const {
-  return Search(*this, whoIsSearching,
-                [&](const MarketOffer& offer) { return &offer.Seller != &except && wanted(offer); });
 }
 
 OfferList MarketController::GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rules/economy/MarketOffer.h"
@@ -31,8 +31,18 @@ public:
   OfferList GetFiltered(const Nation& whoIsSearching, const Nation& from) const;
   OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except) const;
   // Only the offers that are wanted, which spares the search most of its checks for war and embargo.
+  template <typename Wanted>
   OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
-                              const std::function<bool(const MarketOffer&)>& wanted) const;
+                              const Wanted& wanted) const {
+    OfferList results;
+    for (const auto& offer : offers) {
+      if (&offer->Seller != &except && wanted(std::as_const(*offer)) &&
+          !IsHiddenFrom(whoIsSearching, *offer)) {
+        results.push_back(offer.get());
+      }
+    }
+    return results;
+  }
   OfferList GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,
                         const std::vector<ResourceKind>& offeredResources) const;
 
@@ -50,6 +60,8 @@ public:
 
 private:
   const OfferList& GetOffersOf(const Nation& seller) const;
+  // Whether the searching nation has a war or an embargo with the seller.
+  static bool IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer);
 
   WorldController& world;
   std::vector<std::unique_ptr<MarketOffer>> offers;
