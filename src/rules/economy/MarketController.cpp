@@ -40,6 +40,7 @@ void Exchange(Nation& nation, ResourceKind gained, float gain, ResourceKind give
 
 MarketOffer& MarketController::CreateOffer(Nation& seller) {
   MarketOffer& offer = *offers.emplace_back(std::make_unique<MarketOffer>(seller));
+  offer.number = offersEver++;
   offersBySeller.resize(world.CountNationsEver());
   offersBySeller[seller.Index()].push_back(&offer);
   return offer;
@@ -47,7 +48,8 @@ MarketOffer& MarketController::CreateOffer(Nation& seller) {
 
 void MarketController::DeleteOffer(const MarketOffer& offer) {
   RemoveFirst(offersBySeller[offer.Seller.Index()], &offer);
-  offers.erase(std::ranges::find(offers, &offer, &std::unique_ptr<MarketOffer>::get));
+  offers.erase(std::ranges::lower_bound(
+      offers, offer.number, {}, [](const std::unique_ptr<MarketOffer>& each) { return each->number; }));
 }
 
 bool MarketController::IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer) {

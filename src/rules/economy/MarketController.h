@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,7 +65,9 @@ private:
   static bool IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer);
 
   WorldController& world;
+  // In the order of their numbers, so that an offer is found by halving.
   std::vector<std::unique_ptr<MarketOffer>> offers;
+  std::uint64_t offersEver = 0;
   // By Nation::Index.
   std::vector<OfferList> offersBySeller;
 };
