@@ -153,13 +153,16 @@ private:
   template <typename T>
   using PerKind = std::array<T, ContractKindCount>;
 
-  // What it has with one other nation, by kind: the counts, and a bit for each kind whose count is not 0.
-  // The send rules read all of it for one pair at once, so it shares a cache line.
-  struct alignas(32) Standing {
-    PerKind<short> Active{};
-    PerKind<short> Offered{};
+  // With one other nation, a bit for each kind of which it has active contracts with it, and one for each
+  // kind of which its outbox holds offers or invitations for it. The queries read only these, so they lie
+  // close together; the counts behind them are touched only when they change.
+  struct Standing {
     std::uint8_t ActiveKinds = 0;
     std::uint8_t OfferedKinds = 0;
+  };
+  struct Counts {
+    PerKind<short> Active{};
+    PerKind<short> Offered{};
   };
 
   template <typename Other>
@@ -168,7 +171,8 @@ private:
     const auto index = static_cast<std::size_t>(other.Index());
     return index < standings.size() ? standings[index] : none;
   }
-  Standing& StandingToChange(const Nation& other);
+  // Makes room for that nation in both lists.
+  int MakeRoomFor(const Nation& other);
   bool HasActiveAmongOthers(ContractKind kind, const Nation& a, const Nation& b) const;
   void CountOffered(const DiplomaticMessage& message, int change);
   bool DropsOutgoing(const DiplomaticMessage& message,
@@ -211,8 +215,10 @@ private:
   // The offers and invitations in both boxes.
   PerKind<std::vector<const DiplomaticMessage*>> requestsByKind;
   // With each nation, itself included, by that nation's index: how many active contracts it shares with it,
-  // and how many of its own offers and invitations of each kind its outbox holds for it.
+  // and how many of its own offers and invitations of each kind its outbox holds for it; and the bits of
+  // both.
   std::vector<Standing> standings;
+  std::vector<Counts> counts;
   // The kinds that it has active with anyone, as in its own entry of standings.
   std::uint8_t ownActiveKinds = 0;
 };

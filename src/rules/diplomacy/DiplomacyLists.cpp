@@ -43,16 +43,17 @@ void Diplomacy::Unlist(ContractGeneral& contract) {
   });
 }
 
-Diplomacy::Standing& Diplomacy::StandingToChange(const Nation& other) {
-  if (other.Index() >= Count(standings)) standings.resize(nation.World().CountNationsEver());
-  return standings[other.Index()];
+int Diplomacy::MakeRoomFor(const Nation& other) {
+  if (other.Index() >= Count(standings)) {
+    standings.resize(nation.World().CountNationsEver());
+    counts.resize(standings.size());
+  }
+  return other.Index();
 }
 
 namespace {
 
-template <typename Counts>
-void Recount(Counts& counts, std::uint8_t& kinds, ContractKind kind, int change) {
-  short& count = counts[static_cast<int>(kind)];
+void Recount(short& count, std::uint8_t& kinds, ContractKind kind, int change) {
   count = static_cast<short>(count + change);
   const auto bit = static_cast<std::uint8_t>(Diplomacy::KindBit(kind));
   kinds = static_cast<std::uint8_t>(count > 0 ? kinds | bit : kinds & ~bit);
@@ -61,16 +62,17 @@ void Recount(Counts& counts, std::uint8_t& kinds, ContractKind kind, int change)
 }  // namespace
 
 void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {
-  Standing& standing = StandingToChange(other);
-  Recount(standing.Active, standing.ActiveKinds, kind, change);
-  if (&other == &nation) ownActiveKinds = standing.ActiveKinds;
+  const int index = MakeRoomFor(other);
+  Recount(counts[index].Active[static_cast<int>(kind)], standings[index].ActiveKinds, kind, change);
+  if (&other == &nation) ownActiveKinds = standings[index].ActiveKinds;
 }
 
 // Every message in the outbox was sent by this nation.
 void Diplomacy::CountOffered(const DiplomaticMessage& message, int change) {
   if (!message.IsRequest()) return;
-  Standing& standing = StandingToChange(*message.Receiver);
-  Recount(standing.Offered, standing.OfferedKinds, message.Template->Kind, change);
+  const int index = MakeRoomFor(*message.Receiver);
+  const ContractKind kind = message.Template->Kind;
+  Recount(counts[index].Offered[static_cast<int>(kind)], standings[index].OfferedKinds, kind, change);
 }
 
 Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
