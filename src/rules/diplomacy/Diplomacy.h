@@ -160,6 +160,7 @@ private:
     std::uint8_t ActiveKinds = 0;
     std::uint8_t OfferedKinds = 0;
   };
+  static_assert(ContractKindCount <= 8, "a bit for each kind of contract");
   struct Counts {
     PerKind<short> Active{};
     PerKind<short> Offered{};
