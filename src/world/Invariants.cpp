@@ -163,8 +163,11 @@ void CheckDiplomacyIndexes(const WorldController& world, const Nation& nation) {
     if (contract->IsActive() && contract->HasMember(nation)) active.AddMembers(*contract);
   }
   Partners pending(world);
+  Partners sent(world);
   for (const auto* box : {&diplomacy.IncomingMessages(), &diplomacy.OutgoingMessages()}) {
     for (const auto& message : *box) {
+      if (message->IsRequest() && message->Sender == &nation)
+        sent.Add(message->Template->Kind, *message->Receiver);
       if (!message->IsRequest() || !message->RelatedContract.Get()) continue;
       pending.AddMembers(*message->RelatedContract);
       pending.Add(message->Template->Kind, *message->Sender);
@@ -180,6 +183,8 @@ void CheckDiplomacyIndexes(const WorldController& world, const Nation& nation) {
                  "its index of contracts is wrong");
       it.Require(diplomacy.HasPending(kind, nation, *other) == pending.Has(kind, *other),
                  "its index of offers is wrong");
+      it.Require(diplomacy.HasSentOffer(kind, *other) == sent.Has(kind, *other),
+                 "its count of the offers it sent is wrong");
     }
   }
 }

@@ -59,10 +59,13 @@ bool ContractGeneral::CanBeSent(ContractKind kind, const Nation& sender, const N
   using enum ContractKind;
   const Diplomacy& ours = sender.Diplomacy;
   const Diplomacy& theirs = receiver.Diplomacy;
+  // The kinds active between the two, and those that the sender has offered the receiver.
+  const unsigned active = ours.ActiveKindsWith(receiver);
+  const unsigned activeOrOffered = active | ours.OfferedKindsTo(receiver);
   const auto noneActiveOrOffered = [&](std::initializer_list<ContractKind> kinds) {
-    return std::ranges::none_of(kinds, [&](ContractKind other) {
-      return ours.HasActive(other, sender, receiver) || ours.HasSentOffer(other, receiver);
-    });
+    unsigned ruledOut = 0;
+    for (const ContractKind other : kinds) ruledOut |= Diplomacy::KindBit(other);
+    return (activeOrOffered & ruledOut) == 0;
   };
   const auto neitherHolds = [&](ContractKind other) {
     return !ours.HasActive(other) && !theirs.HasActive(other);
@@ -78,7 +81,7 @@ bool ContractGeneral::CanBeSent(ContractKind kind, const Nation& sender, const N
     case Gift: return noneActiveOrOffered({Gift, War});
     case Peace: break;
   }
-  return ours.HasActive(War, sender, receiver) && !ours.HasSentOffer(Peace, receiver);
+  return (active & Diplomacy::KindBit(War)) != 0 && !ours.HasSentOffer(Peace, receiver);
 }
 
 bool ContractGeneral::HasMember(const Nation& nation) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,11 +69,20 @@ public:
 
   // The queries by kind see only this nation's own contracts and messages. An answered request counts as
   // pending until the messages are dropped at the end of the round.
-  bool HasActive(ContractKind kind) const { return HasActive(kind, nation, nation); }
-  bool HasActive(ContractKind kind, const Nation& a, const Nation& b) const;
+  bool HasActive(ContractKind kind) const { return (ownActiveKinds & KindBit(kind)) != 0; }
+  // These are templates only so that they are compiled where a nation is known in full.
+  template <typename N>
+  bool HasActive(ContractKind kind, const N& a, const N& b) const {
+    if (&a == &nation) return (StandingWith(b).ActiveKinds & KindBit(kind)) != 0;
+    if (&b == &nation) return (StandingWith(a).ActiveKinds & KindBit(kind)) != 0;
+    return HasActiveAmongOthers(kind, a, b);
+  }
   bool HasPending(ContractKind kind, const Nation& a, const Nation& b) const;
   bool HasPendingOrActive(ContractKind kind) const;
-  bool HasSentOffer(ContractKind kind, const Nation& receiver) const;
+  template <typename N>
+  bool HasSentOffer(ContractKind kind, const N& receiver) const {
+    return (StandingWith(receiver).OfferedKinds & KindBit(kind)) != 0;
+  }
   int CountActiveContracts(ContractKind kind) const;
 
   template <typename Kind>
@@ -119,6 +129,18 @@ public:
     return contractsByKind[static_cast<int>(kind)];
   }
 
+  // The kinds, one bit each, of the contracts that it has active with that nation (with itself: all that it
+  // has active), and of the offers and invitations that its outbox holds for that nation.
+  static constexpr unsigned KindBit(ContractKind kind) { return 1u << static_cast<int>(kind); }
+  template <typename N>
+  unsigned ActiveKindsWith(const N& other) const {
+    return StandingWith(other).ActiveKinds;
+  }
+  template <typename N>
+  unsigned OfferedKindsTo(const N& receiver) const {
+    return StandingWith(receiver).OfferedKinds;
+  }
+
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
 
@@ -130,6 +152,32 @@ private:
 
   template <typename T>
   using PerKind = std::array<T, ContractKindCount>;
+
+  // With one other nation, a bit for each kind of which it has active contracts with it, and one for each
+  // kind of which its outbox holds offers or invitations for it. The queries read only these, so they lie
+  // close together; the counts behind them are touched only when they change.
+  struct Standing {
+    std::uint8_t ActiveKinds = 0;
+    std::uint8_t OfferedKinds = 0;
+  };
+  static_assert(ContractKindCount <= 8, "a bit for each kind of contract");
+  struct Counts {
+    PerKind<short> Active{};
+    PerKind<short> Offered{};
+  };
+
+  template <typename Other>
+  const Standing& StandingWith(const Other& other) const {
+    static constexpr Standing none{};
+    const auto index = static_cast<std::size_t>(other.Index());
+    return index < standings.size() ? standings[index] : none;
+  }
+  // Makes room for that nation in both lists.
+  int MakeRoomFor(const Nation& other);
+  bool HasActiveAmongOthers(ContractKind kind, const Nation& a, const Nation& b) const;
+  void CountOffered(const DiplomaticMessage& message, int change);
+  bool DropsOutgoing(const DiplomaticMessage& message,
+                     const std::function<bool(const DiplomaticMessage&)>& shouldGo);
 
   Message Offer(ContractGeneral& contract, Nation& receiver);
   Message Post(MessageKind kind, ContractGeneral& contract, Nation& receiver);
@@ -167,8 +215,13 @@ private:
   std::vector<ContractGeneral*> ownTimedContracts;
   // The offers and invitations in both boxes.
   PerKind<std::vector<const DiplomaticMessage*>> requestsByKind;
-  // How many active contracts it shares with each nation, itself included, by that nation's index.
-  std::vector<PerKind<short>> activeWith;
+  // With each nation, itself included, by that nation's index: how many active contracts it shares with it,
+  // and how many of its own offers and invitations of each kind its outbox holds for it; and the bits of
+  // both.
+  std::vector<Standing> standings;
+  std::vector<Counts> counts;
+  // The kinds that it has active with anyone, as in its own entry of standings.
+  std::uint8_t ownActiveKinds = 0;
 };
 
 }  // namespace hexfront

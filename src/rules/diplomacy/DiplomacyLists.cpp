@@ -43,10 +43,36 @@ void Diplomacy::Unlist(ContractGeneral& contract) {
   });
 }
 
-void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {
-  if (other.Index() >= Count(activeWith)) activeWith.resize(nation.World().CountNationsEver());
-  short& count = activeWith[other.Index()][static_cast<int>(kind)];
+int Diplomacy::MakeRoomFor(const Nation& other) {
+  if (other.Index() >= Count(standings)) {
+    standings.resize(nation.World().CountNationsEver());
+    counts.resize(standings.size());
+  }
+  return other.Index();
+}
+
+namespace {
+
+void Recount(short& count, std::uint8_t& kinds, ContractKind kind, int change) {
   count = static_cast<short>(count + change);
+  const auto bit = static_cast<std::uint8_t>(Diplomacy::KindBit(kind));
+  kinds = static_cast<std::uint8_t>(count > 0 ? kinds | bit : kinds & ~bit);
+}
+
+}  // namespace
+
+void Diplomacy::CountActiveWith(const Nation& other, ContractKind kind, int change) {
+  const int index = MakeRoomFor(other);
+  Recount(counts[index].Active[static_cast<int>(kind)], standings[index].ActiveKinds, kind, change);
+  if (&other == &nation) ownActiveKinds = standings[index].ActiveKinds;
+}
+
+// Every message in the outbox was sent by this nation.
+void Diplomacy::CountOffered(const DiplomaticMessage& message, int change) {
+  if (!message.IsRequest()) return;
+  const int index = MakeRoomFor(*message.Receiver);
+  const ContractKind kind = message.Template->Kind;
+  Recount(counts[index].Offered[static_cast<int>(kind)], standings[index].OfferedKinds, kind, change);
 }
 
 Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, Nation& receiver) {
@@ -60,6 +86,7 @@ Diplomacy::Message Diplomacy::Post(MessageKind kind, ContractGeneral& contract, 
   receiver.Diplomacy.IndexRequest(*message);
   outgoingMessages.push_back(message);
   IndexRequest(*message);
+  CountOffered(*message, +1);
   return message;
 }
 
@@ -70,7 +97,8 @@ void Diplomacy::DropIncomingIf(const std::function<bool(const DiplomaticMessage&
 }
 
 void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
-  if (std::erase_if(outgoingMessages, [&](const Message& message) { return shouldGo(*message); })) {
+  if (std::erase_if(outgoingMessages,
+                    [&](const Message& message) { return DropsOutgoing(*message, shouldGo); })) {
     ReindexRequests();
   }
 }
@@ -78,8 +106,17 @@ void Diplomacy::DropOutgoingIf(const std::function<bool(const DiplomaticMessage&
 void Diplomacy::DropIf(const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
   const auto shouldDrop = [&](const Message& message) { return shouldGo(*message); };
   const bool droppedIncoming = std::erase_if(incomingMessages, shouldDrop) > 0;
-  const bool droppedOutgoing = std::erase_if(outgoingMessages, shouldDrop) > 0;
+  const bool droppedOutgoing = std::erase_if(outgoingMessages, [&](const Message& message) {
+                                 return DropsOutgoing(*message, shouldGo);
+                               }) > 0;
   if (droppedIncoming || droppedOutgoing) ReindexRequests();
+}
+
+bool Diplomacy::DropsOutgoing(const DiplomaticMessage& message,
+                              const std::function<bool(const DiplomaticMessage&)>& shouldGo) {
+  if (!shouldGo(message)) return false;
+  CountOffered(message, -1);
+  return true;
 }
 
 void Diplomacy::IndexRequest(const DiplomaticMessage& message) {
@@ -100,11 +137,7 @@ std::vector<ContractGeneral*> Diplomacy::GetAllSentContracts() const {
   return sent;
 }
 
-bool Diplomacy::HasActive(ContractKind kind, const Nation& a, const Nation& b) const {
-  if (&a == &nation || &b == &nation) {
-    const int other = (&a == &nation ? b : a).Index();
-    return other < Count(activeWith) && activeWith[other][static_cast<int>(kind)] > 0;
-  }
+bool Diplomacy::HasActiveAmongOthers(ContractKind kind, const Nation& a, const Nation& b) const {
   return std::ranges::any_of(ContractsOf(kind), [&](const ContractGeneral* contract) {
     return contract->HasMember(a) && contract->HasMember(b);
   });
@@ -118,12 +151,6 @@ bool Diplomacy::HasPending(ContractKind kind, const Nation& a, const Nation& b) 
 
 bool Diplomacy::HasPendingOrActive(ContractKind kind) const {
   return !ContractsOf(kind).empty();
-}
-
-bool Diplomacy::HasSentOffer(ContractKind kind, const Nation& receiver) const {
-  return std::ranges::any_of(RequestsOf(kind), [&](const DiplomaticMessage* request) {
-    return request->Sender == &nation && request->Receiver == &receiver;
-  });
 }
 
 int Diplomacy::CountActiveContracts(ContractKind kind) const {

@@ -14,8 +14,9 @@ namespace {
 using OfferList = MarketController::OfferList;
 
 bool IsEmbargoed(const Nation& buyer, const Nation& seller) {
-  return &seller != &buyer && (buyer.Diplomacy.HasActive<ContractTradeEmbargo>(buyer, seller) ||
-                               buyer.Diplomacy.HasActive<ContractWar>(buyer, seller));
+  constexpr unsigned hiding =
+      Diplomacy::KindBit(ContractTradeEmbargo::Tag) | Diplomacy::KindBit(ContractWar::Tag);
+  return &seller != &buyer && (buyer.Diplomacy.ActiveKindsWith(seller) & hiding) != 0;
 }
 
 template <typename Predicate>
@@ -39,6 +40,7 @@ void Exchange(Nation& nation, ResourceKind gained, float gain, ResourceKind give
 
 MarketOffer& MarketController::CreateOffer(Nation& seller) {
   MarketOffer& offer = *offers.emplace_back(std::make_unique<MarketOffer>(seller));
+  offer.number = offersEver++;
   offersBySeller.resize(world.CountNationsEver());
   offersBySeller[seller.Index()].push_back(&offer);
   return offer;
@@ -46,7 +48,12 @@ MarketOffer& MarketController::CreateOffer(Nation& seller) {
 
 void MarketController::DeleteOffer(const MarketOffer& offer) {
   RemoveFirst(offersBySeller[offer.Seller.Index()], &offer);
-  offers.erase(std::ranges::find(offers, &offer, &std::unique_ptr<MarketOffer>::get));
+  offers.erase(std::ranges::lower_bound(
+      offers, offer.number, {}, [](const std::unique_ptr<MarketOffer>& each) { return each->number; }));
+}
+
+bool MarketController::IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer) {
+  return IsEmbargoed(whoIsSearching, offer.Seller);
 }
 
 void MarketController::DeleteOffersOf(const Nation& seller) {
@@ -73,12 +80,6 @@ OfferList MarketController::GetFiltered(const Nation& whoIsSearching, const Nati
 
 OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, const Nation& except) const {
   return Search(*this, whoIsSearching, [&](const MarketOffer& offer) { return &offer.Seller != &except; });
-}
-
-OfferList MarketController::GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
-                                              const std::function<bool(const MarketOffer&)>& wanted) const {
-  return Search(*this, whoIsSearching,
-                [&](const MarketOffer& offer) { return &offer.Seller != &except && wanted(offer); });
 }
 
 OfferList MarketController::GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,

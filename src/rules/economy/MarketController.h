@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rules/economy/MarketOffer.h"
@@ -31,8 +32,18 @@ public:
   OfferList GetFiltered(const Nation& whoIsSearching, const Nation& from) const;
   OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except) const;
   // Only the offers that are wanted, which spares the search most of its checks for war and embargo.
+  template <typename Wanted>
   OfferList GetFilteredExcept(const Nation& whoIsSearching, const Nation& except,
-                              const std::function<bool(const MarketOffer&)>& wanted) const;
+                              const Wanted& wanted) const {
+    OfferList results;
+    for (const auto& offer : offers) {
+      if (&offer->Seller != &except && wanted(std::as_const(*offer)) &&
+          !IsHiddenFrom(whoIsSearching, *offer)) {
+        results.push_back(offer.get());
+      }
+    }
+    return results;
+  }
   OfferList GetFiltered(const Nation& whoIsSearching, const std::vector<Nation*>& sellers,
                         const std::vector<ResourceKind>& offeredResources) const;
 
@@ -50,9 +61,13 @@ public:
 
 private:
   const OfferList& GetOffersOf(const Nation& seller) const;
+  // Whether the searching nation has a war or an embargo with the seller.
+  static bool IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer);
 
   WorldController& world;
+  // In the order of their numbers, so that an offer is found by halving.
   std::vector<std::unique_ptr<MarketOffer>> offers;
+  std::uint64_t offersEver = 0;
   // By Nation::Index.
   std::vector<OfferList> offersBySeller;
 };

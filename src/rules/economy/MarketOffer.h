@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ref.h"
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
@@ -31,6 +33,8 @@ private:
   friend class MarketController;
 
   int ageInRounds = 0;
+  // Its place among the market's offers: each new one has a higher number.
+  std::uint64_t number = 0;
 };
 
 }  // namespace hexfront

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "rules/diplomacy/ContractAlliance.h"
@@ -96,6 +98,61 @@ TEST(Diplomacy, AcceptingAnAllianceClearsTheOtherAllianceOffersOfBothSides) {
   for (const auto& rival : {toAcceptor, fromAcceptor, toSender, fromSender})
     EXPECT_FALSE(rival->AwaitsAnswer());
   EXPECT_TRUE(otherKind->AwaitsAnswer());
+}
+
+// The send rules read a count of the offers in each outbox, which every change of the boxes must keep.
+TEST(Diplomacy, TheOffersSentAreKnownByReceiverAndKindThroughEveryChangeOfTheBoxes) {
+  DiplomacyWorld game({"ABCDEF"});
+  const auto expectTheOutboxes = [&](const char* step) {
+    for (const Nation* sender : game->Nations()) {
+      for (const Nation* receiver : game->Nations()) {
+        for (int number = 0; number < ContractKindCount; ++number) {
+          const auto kind = static_cast<ContractKind>(number);
+          const bool inOutbox =
+              std::ranges::any_of(sender->Diplomacy.OutgoingMessages(), [&](const auto& sent) {
+                return sent->IsRequest() && sent->Receiver == receiver && sent->Template->Kind == kind;
+              });
+          EXPECT_EQ(sender->Diplomacy.HasSentOffer(kind, *receiver), inOutbox)
+              << step << ": " << sender->UID() << " to " << receiver->UID() << ", kind " << number;
+        }
+      }
+    }
+  };
+
+  auto& alliance = static_cast<ContractAlliance&>(game.Sign(Alliance, 'A', 'B'));
+  const auto invitation = game.Of('A').Invite(alliance, game['C']);
+  game.Send(Alliance, 'D', 'E');
+  game.Send(Alliance, 'E', 'F');
+  game.Send(NonAggression, 'D', 'E');
+  const auto refused = game.Send(Gift, 'F', 'D');
+  game.Of('D').Refuse(*refused);
+  expectTheOutboxes("sent");
+  EXPECT_TRUE(game.Of('A').HasSentOffer(Alliance, game['B']));
+  EXPECT_TRUE(game.Of('F').HasSentOffer(Gift, game['D']));
+
+  // E's acceptance withdraws its own offer of an alliance.
+  game.Of('E').Accept(*game.Of('E').IncomingMessages().front());
+  game.Of('C').Refuse(*invitation);
+  expectTheOutboxes("answered and withdrawn");
+  EXPECT_FALSE(game.Of('E').HasSentOffer(Alliance, game['F']));
+  EXPECT_TRUE(game.Of('A').HasSentOffer(Alliance, game['C']));
+
+  game.Send(War, 'C', 'A');
+  game.Send(Warning, 'F', 'C');
+  expectTheOutboxes("a war on an alliance");
+  EXPECT_TRUE(game.Of('C').HasSentOffer(War, game['B']));
+
+  game.Of('A').UndoSend(invitation);
+  game->DeleteNation(game['F']);
+  expectTheOutboxes("withdrawn, and a nation deleted");
+  EXPECT_FALSE(game.Of('A').HasSentOffer(Alliance, game['C']));
+  game.Play();
+  expectTheOutboxes("the round's sweep");
+  EXPECT_FALSE(game.Of('C').HasSentOffer(War, game['B']));
+  game.Send(Gift, 'D', 'E');
+  game.Play();
+  game.Play();
+  expectTheOutboxes("two more rounds");
 }
 
 TEST(Diplomacy, MessagesThatOutliveTheirContractAreReadAndThenDropped) {

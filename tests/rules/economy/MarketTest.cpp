@@ -54,6 +54,35 @@ TEST(Market, OffersAgeAndShrinkToTheSellersStock) {
   EXPECT_EQ(offer.GetAgeInRounds(), 3);
 }
 
+// An offer is found by its place in the list, which must hold through deletions and a reloaded game.
+TEST(Market, DeletingAnOfferTakesThatOneAndKeepsTheOrderOfTheRest) {
+  TestWorld game({"AB"}, EconomyData());
+  Give(game['A'], {.Metal = 1000});
+  Give(game['B'], {.Metal = 1000});
+  for (const float units : {1, 2, 3, 4, 5, 6}) OfferMetalForMoney(game[units < 4 ? 'A' : 'B'], units);
+  const auto unitsLeft = [&] {
+    std::vector<float> units;
+    for (const auto& offer : game->Market().Offers()) units.push_back(offer->MaxUnits);
+    return units;
+  };
+  const auto deleteThe = [&](float units) {
+    for (const auto& offer : game->Market().Offers()) {
+      if (offer->MaxUnits == units) return game->Market().DeleteOffer(*offer);
+    }
+  };
+
+  deleteThe(3);
+  deleteThe(1);
+  EXPECT_THAT(unitsLeft(), ElementsAre(2, 4, 5, 6));
+  game.SaveAndReload();
+  OfferMetalForMoney(game['A'], 7);
+  deleteThe(6);
+  deleteThe(2);
+  EXPECT_THAT(unitsLeft(), ElementsAre(4, 5, 7));
+  deleteThe(7);
+  EXPECT_THAT(unitsLeft(), ElementsAre(4, 5));
+}
+
 TEST(Market, WarAndEmbargoHideOffersButOnlyOnceTheyAreActive) {
   TestWorld game({"ABCD"}, EconomyData());
   const MarketController& market = game->Market();
