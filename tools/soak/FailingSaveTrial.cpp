@@ -9,6 +9,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Lists.h"
+#include "rules/military/Pathfinder.h"
 #include "soak/Trial.h"
 #include "support/TemporaryFolder.h"
 #include "world/WorldController.h"
@@ -69,6 +70,9 @@ void TryFailingSave(const GameData& data, int seed) {
   const TemporaryFolder folder;
   const SavegameManager savegames(folder.Path());
   const auto world = WorldController::SetupWorld(data, seed, 16, 16, 4);
+  // The save is tried in a child process, and a process that forks must not run threads: a lock held by one
+  // of them at that moment would never be let go in the child.
+  world->Pathfinder().UseThreads(1);
   savegames.CreateSavegame(*world);
   const std::string earlier = ReadFile(savegames.SavegamePath());
 
