@@ -46,10 +46,14 @@ MarketOffer& MarketController::CreateOffer(Nation& seller) {
   return offer;
 }
 
+// An offer that the market does not hold is left alone: the place that its number points to may hold
+// another offer, which must not go in its stead.
 void MarketController::DeleteOffer(const MarketOffer& offer) {
+  const auto found = std::ranges::lower_bound(
+      offers, offer.number, {}, [](const std::unique_ptr<MarketOffer>& each) { return each->number; });
+  if (found == offers.end() || found->get() != &offer) return;
   RemoveFirst(offersBySeller[offer.Seller.Index()], &offer);
-  offers.erase(std::ranges::lower_bound(
-      offers, offer.number, {}, [](const std::unique_ptr<MarketOffer>& each) { return each->number; }));
+  offers.erase(found);
 }
 
 bool MarketController::IsHiddenFrom(const Nation& whoIsSearching, const MarketOffer& offer) {

@@ -41,6 +41,32 @@ TEST(SendRules, AContractRulesOutTheSameKindsWhetherActiveOrOffered) {
   }
 }
 
+// The rules read lists by the nations' indexes, sized when they were first needed, and not saved.
+TEST(SendRules, ANationFoundedLaterAndAReloadedGameGetTheSameAnswers) {
+  DiplomacyWorld game({"AB."});
+  game.Send(Gift, 'A', 'B');
+  Nation& founded = game->CreateNation("C");
+  game->SetProvinceOwner(game.At(2), &founded);
+  game->SetProvinceController(game.At(2), &founded);
+  EXPECT_EQ(Sendable(game, 'A', 'C').size(), 6u);
+  EXPECT_EQ(Sendable(game, 'C', 'A').size(), 6u);
+
+  const auto war = game.Send(War, 'C', 'A');
+  EXPECT_EQ(Sendable(game, 'C', 'A'), std::vector<ContractKind>{});
+  game.Of('A').Accept(*war);
+  for (const auto& [sender, receiver] : {std::pair{'A', 'C'}, std::pair{'C', 'A'}}) {
+    EXPECT_EQ(Sendable(game, sender, receiver), std::vector{Peace}) << sender << " to " << receiver;
+  }
+  EXPECT_TRUE(game.Of('A').HasSentOffer(Gift, game['B']));
+
+  game.SaveAndReload();
+  for (const auto& [sender, receiver] : {std::pair{'A', 'C'}, std::pair{'C', 'A'}}) {
+    EXPECT_EQ(Sendable(game, sender, receiver), std::vector{Peace}) << sender << " to " << receiver;
+  }
+  EXPECT_FALSE(game.Of('A').HasSentOffer(Gift, game['B'])) << "offers are not saved";
+  EXPECT_FALSE(game.Of('C').HasSentOffer(War, game['A']));
+}
+
 TEST(SendRules, AnyAllianceOrWarElsewhereRulesOutANewAlliance) {
   DiplomacyWorld game({"ABCDE"});
   game.Sign(Alliance, 'A', 'B');

@@ -83,6 +83,20 @@ TEST(Market, DeletingAnOfferTakesThatOneAndKeepsTheOrderOfTheRest) {
   EXPECT_THAT(unitsLeft(), ElementsAre(4, 5));
 }
 
+// The number of an offer that the market does not hold may point at one that it does.
+TEST(Market, DeletingAnOfferThatIsNotListedLeavesEveryOffer) {
+  TestWorld game({"AB"}, EconomyData());
+  MarketController& market = game->Market();
+  OfferMetalForMoney(game['A'], 1);
+  OfferMetalForMoney(game['B'], 2);
+  const MarketOffer stray(game['A']);
+
+  market.DeleteOffer(stray);
+  ASSERT_EQ(market.Offers().size(), 2u);
+  EXPECT_EQ(market.Offers()[0]->MaxUnits, 1);
+  EXPECT_EQ(market.GetFiltered(game['B'], game['A']).size(), 1u);
+}
+
 TEST(Market, WarAndEmbargoHideOffersButOnlyOnceTheyAreActive) {
   TestWorld game({"ABCD"}, EconomyData());
   const MarketController& market = game->Market();
