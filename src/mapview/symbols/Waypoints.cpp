@@ -94,7 +94,9 @@ void Waypoints::Advance(float frameTime) {
 
 void Waypoints::Draw(const MapPainter& painter, const MapStyle& style) const {
   for (const Path& path : paths) {
-    const Color tint = path.Tint * std::exp(-FadeRate * path.FadingTime * path.FadingTime);
+    // It fades without darkening, so that a red attack still reads as red while it goes.
+    const Color tint =
+        path.Tint.WithAlpha(path.Tint.a * std::exp(-FadeRate * path.FadingTime * path.FadingTime));
     for (const Vec2& mark : path.Marks) {
       if (!painter.Sees(mark, MarkReach)) continue;
       const bool isArrow = &mark == &path.Marks.back();
