@@ -144,6 +144,11 @@ void ContractGeneral::RemoveMember(Nation& nation) {
   if (!IsActive()) world.Contracts().Watch(*this);
 }
 
+ContractGeneral::Places* ContractGeneral::PlacesOf(const Nation* member) {
+  const auto kept = std::ranges::find(places, member, &Places::member);
+  return kept == places.end() ? nullptr : &*kept;
+}
+
 void ContractGeneral::CountAmongMembers(int change) {
   if (!IsActive()) return;
   for (Nation* member : members) {
@@ -153,6 +158,15 @@ void ContractGeneral::CountAmongMembers(int change) {
 
 void ContractGeneral::Detach() {
   while (!members.empty()) RemoveMember(*members.back());
+}
+
+// Without partners, the counts of active contracts and the register's watch are as they will stay.
+void ContractGeneral::DetachLater(std::vector<Nation*>& nationsToCloseUp) {
+  isLeaving = true;
+  for (Nation* member : members) {
+    if (member->Diplomacy.NoteLeaving(*this)) nationsToCloseUp.push_back(member);
+  }
+  members.clear();
 }
 
 void ContractGeneral::GetXMLElement(XmlBuilder parent) const {

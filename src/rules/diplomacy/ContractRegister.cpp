@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/diplomacy/ContractGeneral.h"
+#include "world/Nation.h"
 
 namespace hexfront {
 
@@ -21,13 +22,20 @@ void ContractRegister::Watch(ContractGeneral& contract) {
   if (!std::exchange(contract.isWatched, true)) watched.push_back(&contract);
 }
 
+// The contracts leave their members' lists only after the sweep, since nothing in it reads them, so that
+// each list is closed up once.
 void ContractRegister::DestroyInactiveExcept(const std::vector<ContractGeneral*>& spared) {
   for (ContractGeneral* contract : spared) contract->isSpared = true;
   for (ContractGeneral* contract : watched) {
     if (std::exchange(contract->isSpared, false) || contract->IsActive()) continue;
-    contract->Detach();
+    contract->DetachLater(nationsToCloseUp);
     contract->Destroy();
+    leaving.push_back(contract);
   }
+  for (Nation* nation : nationsToCloseUp) nation->Diplomacy.UnlistLeaving();
+  for (ContractGeneral* contract : leaving) contract->isLeaving = false;
+  nationsToCloseUp.clear();
+  leaving.clear();
 }
 
 // The watch list is weeded where it stands: rebuilding it grew a large list anew in every round. A watched

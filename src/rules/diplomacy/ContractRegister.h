@@ -8,6 +8,7 @@
 namespace hexfront {
 
 class ContractGeneral;
+class Nation;
 
 // Owns the contracts of a world. A large world has tens of thousands, and only one that is not active can be
 // destroyed. So the register watches those that are new or have lost their partners, and its sweeps look at
@@ -31,6 +32,8 @@ private:
   std::vector<ContractGeneral*> watched;
   // Kept from sweep to sweep, as thousands of contracts can end in a round.
   std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
+  std::vector<ContractGeneral*> leaving;
+  std::vector<Nation*> nationsToCloseUp;
   std::uint64_t contractsEver = 0;
 };
 
