@@ -46,9 +46,15 @@ ContractGeneral::ContractGeneral(WorldController& world, ContractKind kind)
       AggroForSender(world.Data().Template(kind).AggroForSender),
       NotDeniable(world.Data().Template(kind).NotDeniable),
       kind(kind),
+      members(world.Contracts().TakeMemberList()),
       definition(world.Data().Template(kind)),
       world(world) {
   members.reserve(2);
+}
+
+// Thousands of contracts end in each round, and their lists of members go to those that begin.
+ContractGeneral::~ContractGeneral() {
+  world.Contracts().GiveMemberList(std::move(members));
 }
 
 ContractGeneral& ContractGeneral::Create(WorldController& world, ContractKind kind) {

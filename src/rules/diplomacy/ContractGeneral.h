@@ -23,7 +23,7 @@ class WorldController;
 // nations' Diplomacy moves it through its life.
 class ContractGeneral : public Destroyable {
 public:
-  virtual ~ContractGeneral() = default;
+  virtual ~ContractGeneral();
 
   // Every kind comes from the recycler, as thousands of contracts begin and end in each round.
   static void* operator new(std::size_t size) { return Recycler::Take(size); }

@@ -18,6 +18,19 @@ ContractGeneral& ContractRegister::Add(std::unique_ptr<ContractGeneral> contract
   return *all.emplace_back(std::move(contract));
 }
 
+std::vector<Nation*> ContractRegister::TakeMemberList() {
+  if (spareMemberLists.empty()) return {};
+  std::vector<Nation*> members = std::move(spareMemberLists.back());
+  spareMemberLists.pop_back();
+  return members;
+}
+
+void ContractRegister::GiveMemberList(std::vector<Nation*>&& members) {
+  if (members.capacity() == 0) return;
+  members.clear();
+  spareMemberLists.push_back(std::move(members));
+}
+
 void ContractRegister::Watch(ContractGeneral& contract) {
   if (!std::exchange(contract.isWatched, true)) watched.push_back(&contract);
 }

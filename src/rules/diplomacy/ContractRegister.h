@@ -24,10 +24,16 @@ public:
   // To be called when a contract stops being active.
   void Watch(ContractGeneral& contract);
 
+  // An empty list of members, with the memory of one that an ended contract left behind when there is one.
+  std::vector<Nation*> TakeMemberList();
+  void GiveMemberList(std::vector<Nation*>&& members);
+
   void DestroyInactiveExcept(const std::vector<ContractGeneral*>& spared);
   void RemoveDestroyed();
 
 private:
+  // Before the contracts, which hand their lists back when the register frees them.
+  std::vector<std::vector<Nation*>> spareMemberLists;
   std::vector<std::unique_ptr<ContractGeneral>> all;
   std::vector<ContractGeneral*> watched;
   // Kept from sweep to sweep, as thousands of contracts can end in a round.
