@@ -1,6 +1,7 @@
 #include "rules/diplomacy/ContractRegister.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "rules/diplomacy/ContractGeneral.h"
@@ -68,12 +69,33 @@ void ContractRegister::RemoveDestroyed() {
   if (destroyed.empty()) return;
 
   // With both lists in the same order, the contracts that stay need not be read at all.
-  std::ranges::sort(destroyed, std::greater{});
+  SortDestroyed();
+  std::size_t next = 0;
   std::erase_if(all, [&](const auto& contract) {
-    const bool isNext = !destroyed.empty() && destroyed.back().second == contract.get();
-    if (isNext) destroyed.pop_back();
+    const bool isNext = next < destroyed.size() && destroyed[next].second == contract.get();
+    if (isNext) ++next;
     return isNext;
   });
+}
+
+// The watch list takes new contracts in the order of their numbers, and among them the few older ones that
+// have lost their partners since. Those are sorted apart and merged in.
+void ContractRegister::SortDestroyed() {
+  strays.clear();
+  auto kept = destroyed.begin();
+  for (const auto& entry : destroyed) {
+    if (kept == destroyed.begin() || (kept - 1)->first < entry.first) {
+      *kept++ = entry;
+    } else {
+      strays.push_back(entry);
+    }
+  }
+  destroyed.erase(kept, destroyed.end());
+  if (strays.empty()) return;
+  std::ranges::sort(strays);
+  merged.clear();
+  std::ranges::merge(destroyed, strays, std::back_inserter(merged));
+  destroyed.swap(merged);
 }
 
 }  // namespace hexfront

@@ -32,12 +32,17 @@ public:
   void RemoveDestroyed();
 
 private:
+  // Into the order of the contracts' numbers, which is that of the list of all.
+  void SortDestroyed();
+
   // Before the contracts, which hand their lists back when the register frees them.
   std::vector<std::vector<Nation*>> spareMemberLists;
   std::vector<std::unique_ptr<ContractGeneral>> all;
   std::vector<ContractGeneral*> watched;
   // Kept from sweep to sweep, as thousands of contracts can end in a round.
   std::vector<std::pair<std::uint64_t, const ContractGeneral*>> destroyed;
+  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> strays;
+  std::vector<std::pair<std::uint64_t, const ContractGeneral*>> merged;
   std::vector<ContractGeneral*> leaving;
   std::vector<Nation*> nationsToCloseUp;
   std::uint64_t contractsEver = 0;

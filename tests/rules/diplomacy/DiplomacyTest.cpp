@@ -227,6 +227,7 @@ TEST(Diplomacy, EndedContractsLeaveEveryListOfTheirMembersAndTheRestKeepTheirOrd
   const Diplomacy& lists = game.Of('A');
   const auto currentBefore = Snapshot(lists.CurrentContracts());
   const auto commitmentsBefore = Snapshot(lists.OpenEndedCommitments());
+  const auto allBefore = Snapshot(game->GetAllContracts());
   game.Of('C').Cancel(alliance);
 
   game.Play();
@@ -250,6 +251,14 @@ TEST(Diplomacy, EndedContractsLeaveEveryListOfTheirMembersAndTheRestKeepTheirOrd
     EXPECT_EQ(lists.ContractsOf(kind), ofKind) << "kind " << number;
   }
   EXPECT_EQ(Letters(alliance.Members()), "BDA");
+  std::vector<const ContractGeneral*> all;
+  for (const auto& contract : game->GetAllContracts()) all.push_back(contract.get());
+  std::vector<const ContractGeneral*> allKept;
+  for (const ContractGeneral* contract : allBefore) {
+    if (contract) allKept.push_back(contract);
+  }
+  EXPECT_EQ(all, allKept);
+  EXPECT_THAT(all, SizeIs(1 + 6 * 3 - 2 - 2 - 1));
 }
 
 TEST(Diplomacy, ASavegameKeepsActiveContractsAndWhoMayEndThem) {
