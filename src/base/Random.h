@@ -19,7 +19,17 @@ public:
     ++drawsTaken;
     // 24 bits are all that a float holds exactly.
     constexpr float Largest = (1 << 24) - 1;
-    return scripted.empty() ? static_cast<float>(NextBits() >> 40) / Largest : TakeScripted();
+    return scripted.empty() ? static_cast<float>(Stirred(NextState()) >> 40) / Largest : TakeScripted();
+  }
+  // Takes a draw without working out its value, for a caller that would not look at it: the next draws are
+  // the same as after Value.
+  void Skip() {
+    ++drawsTaken;
+    if (scripted.empty()) {
+      NextState();
+    } else {
+      TakeScripted();
+    }
   }
   // Both ends are included.
   float Range(float min, float max);
@@ -41,12 +51,14 @@ public:
 
 private:
   float TakeScripted();
-  // The SplitMix64 generator: one word of state, and good with any seed.
-  std::uint64_t NextBits() {
-    std::uint64_t bits = state += 0x9e3779b97f4a7c15;
+  // The SplitMix64 generator: one word of state, and good with any seed. Its state only counts, and each draw
+  // stirs the count.
+  std::uint64_t NextState() { return state += 0x9e3779b97f4a7c15; }
+  // All but the generator's last step, which folds the upper 33 bits onto the lower ones: it leaves the top
+  // 24 bits, the only ones that a float takes, as they are.
+  static std::uint64_t Stirred(std::uint64_t bits) {
     bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-    return bits ^ bits >> 31;
+    return (bits ^ bits >> 27) * 0x94d049bb133111eb;
   }
 
   std::uint64_t state;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "base/Recycler.h"
+
 namespace hexfront {
 
 // The base of everything that can die while others still refer to it. Such an object has an identity, so it
@@ -24,7 +26,8 @@ private:
   template <typename T>
   friend class Ref;
 
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // From the recycler, since contracts, aims and divisions are made and dropped by the thousand.
+  std::shared_ptr<bool> alive = std::allocate_shared<bool>(RecyclingAllocator<bool>(), true);
 };
 
 // A pointer that owns nothing and reads as empty once its object is gone. It converts to and from a plain

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "base/Error.h"
@@ -48,6 +50,37 @@ TEST(Random, FloatRangesIncludeTheUpperEndAndIntegerRangesDoNot) {
   EXPECT_EQ(random.Range(2, 5), 4);
   EXPECT_EQ(random.Range(2, 5), 2);
   EXPECT_EQ(random.Range(7, 7), 7);
+}
+
+// Each draw is the top 24 bits of the full generator's word, and a skipped draw is one taken and not looked
+// at, with scripted draws as well.
+TEST(Random, DrawsFollowTheGeneratorAndASkippedDrawIsTakenAllTheSame) {
+  const auto plain = [](std::uint64_t& state) {
+    std::uint64_t bits = state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return static_cast<float>((bits ^ bits >> 31) >> 40) / ((1 << 24) - 1);
+  };
+  for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{3}, ~std::uint64_t{0}}) {
+    Random random(seed);
+    Random skipping(seed);
+    std::uint64_t state = seed;
+    for (int draw = 0; draw < 1000; ++draw) {
+      const float expected = plain(state);
+      ASSERT_EQ(random.Value(), expected) << seed << ", draw " << draw;
+      if (draw % 3 == 1) {
+        skipping.Skip();
+      } else {
+        ASSERT_EQ(skipping.Value(), expected) << seed << ", draw " << draw;
+      }
+    }
+    EXPECT_EQ(skipping.DrawsTaken(), 1000);
+  }
+  Random scripted(1);
+  scripted.Script({0.25f, 0.5f});
+  scripted.Skip();
+  EXPECT_EQ(scripted.Value(), 0.5f);
+  EXPECT_EQ(scripted.DrawsTaken(), 2);
 }
 
 TEST(Numbers, RoundHalfAwayFromZeroAndRefuseWhatIsNoNumber) {

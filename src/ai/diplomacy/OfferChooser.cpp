@@ -126,14 +126,18 @@ void OfferChooser::OfferPacts(const std::vector<Nation*>& partners) {
   }
 }
 
-// Looks at every nation of the world, however far away.
+// Looks at every nation of the world, however far away, with a draw for each. Most of them threaten nobody,
+// and their draws are taken unseen.
 template <typename ChanceAt>
 void OfferChooser::Sanction(ContractKind kind, ChanceAt chanceAt) {
   for (Nation* other : world.Nations()) {
     if (other == &nation) continue;
     const float aggressiveness = other->Diplomacy.Aggressiveness;
-    const float draw = random.Value();
-    if (aggressiveness > 0 && draw < chanceAt(aggressiveness) && CanSend(kind, *other)) {
+    if (!(aggressiveness > 0)) {
+      random.Skip();
+      continue;
+    }
+    if (random.Value() < chanceAt(aggressiveness) && CanSend(kind, *other)) {
       queue.EnqueueContract(*other, {kind});
     }
   }

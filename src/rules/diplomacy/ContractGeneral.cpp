@@ -46,9 +46,15 @@ ContractGeneral::ContractGeneral(WorldController& world, ContractKind kind)
       AggroForSender(world.Data().Template(kind).AggroForSender),
       NotDeniable(world.Data().Template(kind).NotDeniable),
       kind(kind),
+      members(world.Contracts().TakeMemberList()),
       definition(world.Data().Template(kind)),
       world(world) {
   members.reserve(2);
+}
+
+// Thousands of contracts end in each round, and their lists of members go to those that begin.
+ContractGeneral::~ContractGeneral() {
+  world.Contracts().GiveMemberList(std::move(members));
 }
 
 ContractGeneral& ContractGeneral::Create(WorldController& world, ContractKind kind) {
@@ -144,6 +150,11 @@ void ContractGeneral::RemoveMember(Nation& nation) {
   if (!IsActive()) world.Contracts().Watch(*this);
 }
 
+ContractGeneral::Places* ContractGeneral::PlacesOf(const Nation* member) {
+  const auto kept = std::ranges::find(places, member, &Places::member);
+  return kept == places.end() ? nullptr : &*kept;
+}
+
 void ContractGeneral::CountAmongMembers(int change) {
   if (!IsActive()) return;
   for (Nation* member : members) {
@@ -153,6 +164,15 @@ void ContractGeneral::CountAmongMembers(int change) {
 
 void ContractGeneral::Detach() {
   while (!members.empty()) RemoveMember(*members.back());
+}
+
+// Without partners, the counts of active contracts and the register's watch are as they will stay.
+void ContractGeneral::DetachLater(std::vector<Nation*>& nationsToCloseUp) {
+  isLeaving = true;
+  for (Nation* member : members) {
+    if (member->Diplomacy.NoteLeaving(*this)) nationsToCloseUp.push_back(member);
+  }
+  members.clear();
 }
 
 void ContractGeneral::GetXMLElement(XmlBuilder parent) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ class WorldController;
 // nations' Diplomacy moves it through its life.
 class ContractGeneral : public Destroyable {
 public:
-  virtual ~ContractGeneral() = default;
+  virtual ~ContractGeneral();
 
   // Every kind comes from the recycler, as thousands of contracts begin and end in each round.
   static void* operator new(std::size_t size) { return Recycler::Take(size); }
@@ -49,6 +50,9 @@ public:
 
   // Takes it out of its members' lists. The register calls this before it frees a contract.
   void Detach();
+  // The same for a contract that is not active, with the lists closed up later, by
+  // Diplomacy::UnlistLeaving: the nations that must do so are added to that list.
+  void DetachLater(std::vector<Nation*>& nationsToCloseUp);
 
   void GetXMLElement(XmlBuilder parent) const;
 
@@ -84,9 +88,21 @@ private:
   void RemoveMember(Nation& nation);
   void CountAmongMembers(int change);
 
+  // Where a member's lists held it when the member joined, for the first two members. The lists grow only at
+  // their ends and close up when an entry leaves, so the contract can since only have moved towards their
+  // fronts, and taking it out searches no further than its place of then.
+  struct Places {
+    const Nation* member = nullptr;
+    std::array<int, 4> at{};
+  };
+  // The entry of that member, or with none, a free one; null when there is none.
+  Places* PlacesOf(const Nation* member);
+
+  std::array<Places, 2> places;
   // The register's notes.
   bool isWatched = false;
   bool isSpared = false;
+  bool isLeaving = false;
   std::uint64_t number = 0;
 
   ContractKind kind;

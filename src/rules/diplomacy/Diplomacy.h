@@ -149,6 +149,7 @@ public:
 
 private:
   friend class ContractGeneral;
+  friend class ContractRegister;
 
   template <typename T>
   using PerKind = std::array<T, ContractKindCount>;
@@ -193,6 +194,10 @@ private:
   void ForEachListOf(const ContractGeneral& contract, Visit visit);
   void List(ContractGeneral& contract);
   void Unlist(ContractGeneral& contract);
+  // For the sweep, which ends thousands of contracts at once: each list of the nation that holds one of them
+  // is closed up once, keeping its order. Tells whether it is the first contract noted.
+  bool NoteLeaving(ContractGeneral& contract);
+  void UnlistLeaving();
   void CountActiveWith(const Nation& other, ContractKind kind, int change);
   void IndexRequest(const DiplomaticMessage& message);
   void ReindexRequests();
@@ -222,6 +227,10 @@ private:
   std::vector<Counts> counts;
   // The kinds that it has active with anyone, as in its own entry of standings.
   std::uint8_t ownActiveKinds = 0;
+  // The lists, one bit each as numbered by ForEachListOf, and the kinds, that hold contracts noted as
+  // leaving.
+  std::uint8_t listsLeft = 0;
+  std::uint8_t kindsLeft = 0;
 };
 
 }  // namespace hexfront

@@ -16,31 +16,69 @@ bool Involves(const DiplomaticMessage& request, const Nation& nation) {
          (request.RelatedContract && request.RelatedContract->HasMember(nation));
 }
 
+// The entry of a contract that lies at or before that place, looked for from the place back.
+template <typename List>
+auto FindListed(List& list, const ContractGeneral* contract, int place) {
+  const auto end = list.begin() + std::min(place + 1, Count(list));
+  const auto entry = std::find(std::make_reverse_iterator(end), list.rend(), contract);
+  return entry != list.rend() ? entry.base() - 1 : std::find(list.begin(), list.end(), contract);
+}
+
 }  // namespace
 
-// Only an alliance ever changes its initiator, so a contract stays in the lists that it enters.
+// Only an alliance ever changes its initiator, so a contract stays in the lists that it enters. Each list has
+// a number of its own, for the places that the contract keeps.
 template <typename Visit>
 void Diplomacy::ForEachListOf(const ContractGeneral& contract, Visit visit) {
-  visit(currentContracts);
-  visit(contractsByKind[static_cast<int>(contract.Kind())]);
+  visit(currentContracts, 0);
+  visit(contractsByKind[static_cast<int>(contract.Kind())], 1);
   const bool isOwn = contract.Initiator == &nation;
-  if (isOwn && !contract.Template().Infinite) visit(ownTimedContracts);
+  if (isOwn && !contract.Template().Infinite) visit(ownTimedContracts, 2);
   if (contract.Kind() == ContractKind::Alliance || (isOwn && contract.Kind() == ContractKind::TradeEmbargo)) {
-    visit(openEndedCommitments);
+    visit(openEndedCommitments, 3);
   }
 }
 
 void Diplomacy::List(ContractGeneral& contract) {
-  ForEachListOf(contract, [&](auto& list) { list.push_back(&contract); });
+  ContractGeneral::Places* places = contract.PlacesOf(&nation);
+  if (!places) places = contract.PlacesOf(nullptr);
+  if (places) places->member = &nation;
+  ForEachListOf(contract, [&](auto& list, int which) {
+    if (places) places->at[which] = Count(list);
+    list.push_back(&contract);
+  });
 }
 
-// Most contracts end as refused offers, which are the newest, or by expiry, as the oldest.
+// The contract has moved towards the front of each list by as many places as entries before it have left
+// since it was listed, which are few: most contracts end when they expire or are refused, young.
 void Diplomacy::Unlist(ContractGeneral& contract) {
-  const bool hasExpired = contract.Duration <= 0;
-  ForEachListOf(contract, [&](auto& list) {
-    list.erase(hasExpired ? std::find(list.begin(), list.end(), &contract)
-                          : std::find(list.rbegin(), list.rend(), &contract).base() - 1);
+  ContractGeneral::Places* places = contract.PlacesOf(&nation);
+  ForEachListOf(contract, [&](auto& list, int which) {
+    list.erase(FindListed(list, &contract, places ? places->at[which] : Count(list) - 1));
   });
+  if (places) *places = {};
+}
+
+bool Diplomacy::NoteLeaving(ContractGeneral& contract) {
+  const bool isFirst = listsLeft == 0;
+  ForEachListOf(contract, [&](auto& /*list*/, int which) { listsLeft |= 1u << which; });
+  kindsLeft |= KindBit(contract.Kind());
+  if (ContractGeneral::Places* places = contract.PlacesOf(&nation)) *places = {};
+  return isFirst;
+}
+
+void Diplomacy::UnlistLeaving() {
+  const auto isLeaving = [](const ContractGeneral* contract) { return contract->isLeaving; };
+  if (listsLeft & 1u << 0) std::erase_if(currentContracts, isLeaving);
+  if (listsLeft & 1u << 1) {
+    for (int kind = 0; kind < ContractKindCount; ++kind) {
+      if (kindsLeft & 1u << kind) std::erase_if(contractsByKind[kind], isLeaving);
+    }
+  }
+  if (listsLeft & 1u << 2) std::erase_if(ownTimedContracts, isLeaving);
+  if (listsLeft & 1u << 3) std::erase_if(openEndedCommitments, isLeaving);
+  listsLeft = 0;
+  kindsLeft = 0;
 }
 
 int Diplomacy::MakeRoomFor(const Nation& other) {

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/PeaceTerms.h"
 #include "support/DiplomacyWorld.h"
@@ -201,6 +205,60 @@ TEST(Diplomacy, ADeletedNationTakesItsOffersAlongAndPassesItsAllianceOn) {
   game.SaveAndReload();
   EXPECT_EQ(game->GetAllContracts().at(0)->Initiator, &game['B']);
   EXPECT_EQ(Letters(game->GetAllContracts().at(0)->Members()), "BC");
+}
+
+// Contracts leave a nation's lists one by one when they expire or are left, and many at once in the sweep;
+// either way the others stay in the order in which they came.
+TEST(Diplomacy, EndedContractsLeaveEveryListOfTheirMembersAndTheRestKeepTheirOrder) {
+  DiplomacyWorld game({"ABCDEFG"});
+  auto& alliance = static_cast<ContractAlliance&>(game.Sign(Alliance, 'B', 'C'));
+  game.Of('D').Accept(*game.Of('B').Invite(alliance, game['D']));
+  game.Of('A').Accept(*game.Of('B').Invite(alliance, game['A']));
+  std::string others = "BCDEFG";
+  for (const char other : others) {
+    ContractGeneral& pact = game.Sign(NonAggression, 'A', other);
+    ContractGeneral& embargo = game.Sign(TradeEmbargo, 'A', other);
+    game.Sign(Warning, other, 'A');
+    game.Of(other).Refuse(*game.Send(NonAggression, 'A', other));
+    if (other == 'C' || other == 'F') pact.Duration = 1;
+    if (other == 'D') embargo.Duration = 1;
+    if (other == 'E' || other == 'G') game.Of(other).Cancel(pact);
+  }
+  const Diplomacy& lists = game.Of('A');
+  const auto currentBefore = Snapshot(lists.CurrentContracts());
+  const auto commitmentsBefore = Snapshot(lists.OpenEndedCommitments());
+  const auto allBefore = Snapshot(game->GetAllContracts());
+  game.Of('C').Cancel(alliance);
+
+  game.Play();
+  game.Play();
+  const auto stillHeld = [&](const auto& before) {
+    std::vector<ContractGeneral*> held;
+    for (ContractGeneral* contract : before) {
+      if (contract && contract->HasMember(game['A'])) held.push_back(contract);
+    }
+    return held;
+  };
+  EXPECT_EQ(lists.CurrentContracts(), stillHeld(currentBefore));
+  EXPECT_THAT(lists.CurrentContracts(), SizeIs(1 + 6 * 3 - 2 - 2 - 1));
+  EXPECT_EQ(lists.OpenEndedCommitments(), stillHeld(commitmentsBefore));
+  EXPECT_THAT(lists.OpenEndedCommitments(), SizeIs(1 + 6 - 1));
+  for (int number = 0; number < ContractKindCount; ++number) {
+    const auto kind = static_cast<ContractKind>(number);
+    std::vector<ContractGeneral*> ofKind;
+    std::ranges::copy_if(lists.CurrentContracts(), std::back_inserter(ofKind),
+                         [&](const ContractGeneral* contract) { return contract->Kind() == kind; });
+    EXPECT_EQ(lists.ContractsOf(kind), ofKind) << "kind " << number;
+  }
+  EXPECT_EQ(Letters(alliance.Members()), "BDA");
+  std::vector<const ContractGeneral*> all;
+  for (const auto& contract : game->GetAllContracts()) all.push_back(contract.get());
+  std::vector<const ContractGeneral*> allKept;
+  for (const ContractGeneral* contract : allBefore) {
+    if (contract) allKept.push_back(contract);
+  }
+  EXPECT_EQ(all, allKept);
+  EXPECT_THAT(all, SizeIs(1 + 6 * 3 - 2 - 2 - 1));
 }
 
 TEST(Diplomacy, ASavegameKeepsActiveContractsAndWhoMayEndThem) {
