@@ -230,8 +230,11 @@ TEST_F(Savegame, NewIdentitiesAvoidTheLoadedOnes) {
 }
 
 TEST_F(Savegame, ToleratesUnknownNamesAndDeletedNations) {
-  game.Load(Edited("//province[2]/@terrainType", "Swamp"));
-  EXPECT_EQ(game.At(1).Terrain().Kind, TerrainKind::Plane);
+  // "Plane" is what plains were called in savegames before their name was spelt right.
+  for (const char* name : {"Swamp", "Plane"}) {
+    game.Load(Edited("//province[2]/@terrainType", name));
+    EXPECT_EQ(game.At(1).Terrain().Kind, TerrainKind::Plane) << name;
+  }
   game.Load(Edited("//province[3]/@controlledBy", "D"));
   EXPECT_EQ(game.At(2).ControlledBy(), nullptr);
   game.Load(Edited("//from/@uid", "D"));
