@@ -115,6 +115,24 @@ TEST_F(MapmodeTest, APoliticalTapSendsTheAbleCorpsAndShowsTheirPathBriefly) {
   EXPECT_TRUE(Parts().Paths.Paths().empty());
 }
 
+// Corps left selected that cannot march, such as a beaten one that has since retreated elsewhere, do not take
+// the map's taps for orders that nobody would carry out.
+TEST_F(MapmodeTest, ATapWithOnlyCorpsSelectedThatCannotMarchOpensTheTappedProvince) {
+  Corps& surrendered = game.AddCorps('A', game.At(0));
+  Corps& spent = game.AddCorps('A', game.At(0));
+  surrendered.Surrendered = true;
+  spent.Divisions[0]->Organisation = 0;
+  surrendered.Selected = spent.Selected = true;
+  game.AddCorps('A', game.At(2));
+  Show();
+  Tap(2);
+
+  EXPECT_EQ(map->SelectedProvince(), &game.At(2));
+  EXPECT_EQ(panels.Sidemenu, "corps");
+  EXPECT_TRUE(surrendered.Selected && spent.Selected);
+  EXPECT_FALSE(surrendered.HasMoveOrder() || spent.HasMoveOrder());
+}
+
 TEST_F(MapmodeTest, DiplomacyShowsBlocsAndTheTappedNationsRelations) {
   game.Sign(ContractKind::Alliance, 'A', 'B');
   game.Sign(ContractKind::War, 'B', 'C');

@@ -1,5 +1,7 @@
 #include "mapview/modes/MapmodePolitical.h"
 
+#include <algorithm>
+
 #include "mapview/MapView.h"
 #include "mapview/ground/ProvinceViews.h"
 #include "rules/military/Corps.h"
@@ -16,10 +18,21 @@ void MapmodePolitical::Activate(Nation* viewer) {
   map.Panels().SetMapControlsAvailable(true);
 }
 
+namespace {
+
+bool CanMarch(const Corps* corps) {
+  return !corps->Surrendered && corps->GetOrg() > 0;
+}
+
+}  // namespace
+
+// A corps without organisation stays selected when the others march, and may since have retreated out of the
+// side menu's sight. Were the taps orders for it alone, they would do nothing, and the map would answer no
+// tap until the player happened to deselect it through the province tab; so they open the tapped province.
 void MapmodePolitical::OnProvinceClick(Province& clicked) {
   if (!map.Panels().IsHudShown()) return;
   const std::vector<Corps*> selected = world.Player().GetSelectedCorps();
-  if (selected.empty()) {
+  if (std::ranges::none_of(selected, CanMarch)) {
     SelectProvince(clicked);
   } else {
     SendCorps(selected, clicked);
@@ -45,7 +58,7 @@ void MapmodePolitical::SelectProvince(Province& clicked) {
 
 void MapmodePolitical::SendCorps(const std::vector<Corps*>& selected, Province& target) {
   for (Corps* corps : selected) {
-    if (corps->Surrendered || corps->GetOrg() <= 0) continue;
+    if (!CanMarch(corps)) continue;
     world.Military().GiveOrderMove(*corps, target);
     corps->Selected = false;
     map.CreateWaypoints(*corps, true);
