@@ -1,3 +1,7 @@
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "ai/AIDiplomacy.h"
@@ -85,6 +89,23 @@ TEST(AIDiplomacy, ThePoliceWarnThenEmbargoEachAggressorAndRelentWhenItHasCalmedD
   game.Of('C').Aggressiveness = 0;
   Act(game, 0.9f);
   EXPECT_FALSE(game.Share(TradeEmbargo, 'A', 'C'));
+}
+
+// The warnings and embargoes take a draw for every other nation, also for one that threatens nobody or whose
+// aggressiveness is no number, so the draws that follow do not depend on who threatens whom.
+TEST(AIDiplomacy, WeighsEveryOtherNationWithADrawWhateverItsAggressiveness) {
+  const auto drawsAfterRound = [](std::initializer_list<float> aggressiveness) {
+    DiplomacyWorld game({"ABCDE"});
+    game['A'].Aims.AddGlobal(WorldPolice);
+    char other = 'B';
+    for (const float value : aggressiveness) game.Of(other++).Aggressiveness = value;
+    game->Random() = Random(1);
+    game['A'].AI().Diplomacy().DoNextRound();
+    const auto taken = game->Random().DrawsTaken();
+    return std::pair(taken, game->Random().Value());
+  };
+  const float noNumber = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(drawsAfterRound({-1, 0, noNumber, 5}), drawsAfterRound({5, 5, 5, 5}));
 }
 
 TEST(AIDiplomacy, AnAlliedStateInvitesAFriendAndLeavesAlliesThatItHasComeToHate) {

@@ -95,7 +95,7 @@ private:
     const Nation* member = nullptr;
     std::array<int, 4> at{};
   };
-  // The entry of that member, or with none, a free one; null when there is none.
+  // The entry of that member, or null when it has none. Asked for no member, a free entry.
   Places* PlacesOf(const Nation* member);
 
   std::array<Places, 2> places;
