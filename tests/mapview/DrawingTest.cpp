@@ -143,6 +143,12 @@ TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
   game->Military().DeleteObsoleteBattles();
   application.StepFor(0.1f);
   EXPECT_EQ(Parts().Effects.Battles().size(), 2);
+
+  // A peace takes the corps out of their battles in the middle of the round, before it dissolves them.
+  Battle& settled = *game->Military().Battles().back();
+  settled.LetLeave(*settled.Defenders().front());
+  application.StepFor(0.1f);
+  EXPECT_TRUE(Parts().Effects.Battles().empty());
 }
 
 TEST_F(DrawingTest, AFieldSymbolRisesForASecondAndAHalf) {

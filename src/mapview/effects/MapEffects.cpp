@@ -102,8 +102,12 @@ void MapEffects::DrawMarkers(const MapPainter& painter) const {
   }
 }
 
+// A battle that has lost a side, as a peace leaves it, is dissolved only in the next round, and nobody fights
+// there meanwhile.
 void MapEffects::RemoveEndedBattles() {
-  std::erase_if(battles, [](const BattleEffect& battle) { return !battle.Fight; });
+  std::erase_if(battles, [](const BattleEffect& battle) {
+    return !battle.Fight || battle.Fight->Attackers().empty() || battle.Fight->Defenders().empty();
+  });
 }
 
 float MapEffects::StrikeLightAt(float age) {
