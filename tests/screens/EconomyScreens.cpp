@@ -124,13 +124,13 @@ std::vector<ScreenCase> EconomyScreens() {
       {"production-missile",
        [](TestGame& game) { OpenProduction(game, fmt::format("options/{}", game.Data.Divisions.size())); },
        {"build"}},
-      {"production-queued", [](TestGame& game) { OpenProduction(game, "queue/2"); }, {"cancel"}},
+      {"production-queued", [](TestGame& game) { OpenProduction(game, "queue/2"); }, {"build"}},
       {"production-ordered",
        [](TestGame& game) {
          OpenProduction(game, "options/0");
          game.Tap("build-more");
        },
-       {"receipt", "build"}},
+       {"build", "build-more"}},
       {"production-help", [](TestGame& game) { OpenHelpOf(game, "open-production"); }, {}},
       {"enhancements", OpenEnhancements, {"enhancements/3", "close"}},
       {"enhancements-selected",

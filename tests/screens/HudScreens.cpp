@@ -21,12 +21,12 @@ std::vector<Nation*> Strangers(TestGame& game) {
   return others;
 }
 
-// Three corps of mixed arms in the capital, on the corps tab.
-void OpenCorps(TestGame& game) {
+// Corps of mixed arms in the capital, on the corps tab, the first of them selected.
+void OpenCorps(TestGame& game, std::initializer_list<int> sizes) {
   Begin(game);
   MilitaryController& military = game.World().Military();
   Production& production = game.Played().Production;
-  for (const int size : {5, 2, 3}) {
+  for (const int size : sizes) {
     AddWaitingDivisions(game.Played(), size);
     std::vector<Corps*> parts;
     parts.reserve(size);
@@ -38,6 +38,10 @@ void OpenCorps(TestGame& game) {
   }
   game.TapProvince(Capital(game));
   game.Tap("corps-list/0");
+}
+
+void OpenCorps(TestGame& game) {
+  OpenCorps(game, {5, 2, 3});
 }
 
 void OpenProvince(TestGame& game) {
@@ -106,6 +110,13 @@ std::vector<ScreenCase> HudScreens() {
          AddRequestsAndNews(game, 1);
        },
        {"corps-list/2", "select-all", "suspend", "auto-select", "requests/2", "message"}},
+      {"hud-corps-large",
+       [](TestGame& game) {
+         // One of every kind, and some twice.
+         OpenCorps(game, {2 * static_cast<int>(game.Data.Divisions.size()) - 4});
+         game.Tap("corps-list/1");
+       },
+       {"corps-list/1", "unite"}},
       {"hud-crowded-corps",
        [](TestGame& game) {
          OpenCorps(game);

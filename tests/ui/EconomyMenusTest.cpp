@@ -254,6 +254,26 @@ TEST_F(EconomyMenus, BuildingMoreStopsAtFourOrWhenAStockRunsOut) {
   EXPECT_TRUE(HasColor("costs/manpower/amount", "good"));
 }
 
+// An ordered row stays selected, with its figures cleared until it is tapped again, and the button then
+// answers to the stocks that the order has left.
+TEST_F(EconomyMenus, AnOrderedRowStaysSelectedWithoutItsFigures) {
+  SetStock(ResourceKind::Metal, 15);
+  game.Tap("open-production");
+  game.Tap("options/0");
+  ASSERT_EQ(game.TextOf("costs/metal/amount"), "10.0");
+  ASSERT_EQ(game.TextOf("soft-attack/value"), "10");
+  game.Tap("build");
+  EXPECT_TRUE(game.Find<Button>("options/0").IsSelected());
+  EXPECT_EQ(game.TextOf("selection/name"), "Rifles (1)");
+  for (const char* figure : {"description", "soft-attack/value", "supply-usage/value", "needs-oil/value",
+                             "costs/metal/amount", "costs/industry/amount", "costs/rounds/amount"}) {
+    EXPECT_EQ(game.TextOf(figure), "") << figure;
+  }
+  EXPECT_EQ(game.TextOf("build"), "Missing resources");
+  EXPECT_FALSE(game.Find<Button>("build").IsInteractable());
+  EXPECT_FALSE(game.IsShown("build-more"));
+}
+
 TEST_F(EconomyMenus, CancellingRefundsAndMovesOnToTheHeadOfTheQueue) {
   game.Tap("open-production");
   for (const char* option : {"options/0", "options/1", "options/2"}) {
@@ -261,13 +281,19 @@ TEST_F(EconomyMenus, CancellingRefundsAndMovesOnToTheHeadOfTheQueue) {
     game.Tap("build");
   }
   game.Tap("queue/1");
-  game.Tap("cancel");
+  EXPECT_EQ(game.TextOf("build"), "Cancel");
+  EXPECT_FALSE(game.IsShown("build-more"));
+  game.Tap("build");
   EXPECT_EQ(game.TextOf("queue"), "Rifles (1) (0%) Border Guards (1) (0%)");
   EXPECT_EQ(game.TextOf("selection/name"), "Rifles (1)");
-  game.Tap("cancel");
-  game.Tap("cancel");
+  EXPECT_EQ(game.TextOf("costs/metal/amount"), "10.0");
+  game.Tap("build");
+  game.Tap("build");
   EXPECT_FALSE(game.IsShown("selection"));
   EXPECT_EQ(game.TextOf("stock-metal/amount"), "1000.0");
+
+  game.Tap("options/0");
+  EXPECT_EQ(game.TextOf("build"), "Build");
 }
 
 TEST_F(EconomyMenus, ADivisionIsBuiltAndPlaced) {

@@ -157,10 +157,12 @@ TEST_F(Hud, MissilesAreAimedOneByOneUntilThePanelGoes) {
   world['A'].ICBMs = 2;
   game.Play(world);
   game.Tap("open-missiles");
+  EXPECT_FALSE(IsUsable("open-missiles"));
   game.Tap("aim-missile");
   EXPECT_FALSE(game.IsShown("end-round") || game.IsShown("open-industry") || IsUsable("menu"));
   game.Tap("close-missiles");
   EXPECT_EQ(Mapmode(), MapmodeKind::Political);
+  EXPECT_TRUE(IsUsable("open-missiles"));
 
   game.Tap("open-missiles");
   game.Tap("aim-missile");
@@ -170,6 +172,22 @@ TEST_F(Hud, MissilesAreAimedOneByOneUntilThePanelGoes) {
   game.TapProvince(game.At(3));
   EXPECT_FALSE(game.IsShown("missiles"));
   EXPECT_TRUE(IsUsable("end-round") && IsUsable("menu"));
+}
+
+TEST_F(Hud, TheMissilePanelCountsWhatIsLeftToAimFromHeldLand) {
+  Nation& us = game.Played();
+  us.ICBMs = 4;
+  for (const int target : {2, 3}) us.ICBMTargets.Add(&game.At(target));
+  Refresh();
+  EXPECT_EQ(game.TextOf("missile-count"), "2");
+
+  for (const int held : {0, 1}) game.World().SetProvinceController(game.At(held), &game['B']);
+  Refresh();
+  EXPECT_FALSE(game.IsShown("missiles")) << "no land to fire from";
+  for (const int held : {0, 1}) game.World().SetProvinceController(game.At(held), &us);
+  for (const int target : {4, 5}) us.ICBMTargets.Add(&game.At(target));
+  Refresh();
+  EXPECT_FALSE(game.IsShown("missiles")) << "every missile has its target";
 }
 
 TEST_F(Hud, TheDebugButtonTakesOverTheOwnerOfTheSelectedProvince) {

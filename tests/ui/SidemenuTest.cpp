@@ -48,7 +48,7 @@ protected:
 TEST_F(Sidemenu, TheButtonsFollowTheSelection) {
   EXPECT_EQ(CountRows(), 3u);
   EXPECT_THAT(game.Texts("corps-list/0"),
-              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "3\u00A0×\u00A0Tanks"));
+              ElementsAre("3 Divisions", "Organisation: 120/120", "Standing", "Tanks", "Tanks", "Tanks"));
   EXPECT_THAT(Buttons(), ElementsAre("Select All"));
   game.Tap("corps-list/0");
   EXPECT_THAT(Buttons(), ElementsAre("Deselect", "Split", "Suspend"));
@@ -125,15 +125,19 @@ TEST_F(Sidemenu, ARowTellsTheStateOfItsCorps) {
   EXPECT_EQ(state(), "Surrendered");
 }
 
-TEST_F(Sidemenu, ARowCountsEachKindOfDivisionOnceInTheOrderTheyCome) {
+TEST_F(Sidemenu, ARowNamesEveryDivisionInTheCorpsOrder) {
   Corps& mixed = CorpsAt(0, 1);
-  for (const Corps* from : {&CorpsAt(0, 0), &CorpsAt(0, 0), &mixed}) {
+  for (const Corps* from : {&CorpsAt(0, 0), &mixed, &CorpsAt(0, 0)}) {
     mixed.AddDivision(from->Divisions.front()->Clone());
   }
   game->Hud().Sidemenu().CorpsTab().UpdateData();
-  EXPECT_EQ(game.TextOf("corps-list/1/divisions"), "2\u00A0×\u00A0Rifles · 2\u00A0×\u00A0Tanks");
+  EXPECT_THAT(game.Texts("corps-list/1/divisions"), ElementsAre("Rifles", "Tanks", "Rifles", "Tanks"));
   EXPECT_EQ(game.TextOf("corps-list/1/count"), "4 Divisions");
-  EXPECT_EQ(game.TextOf("corps-list/2/divisions"), CorpsAt(0, 2).Divisions.front()->DivisionName());
+
+  mixed.TakeDivision(*mixed.Divisions.front());
+  game->Hud().Sidemenu().CorpsTab().MarkEntriesAsDirty();
+  game.App.Step();
+  EXPECT_THAT(game.Texts("corps-list/1/divisions"), ElementsAre("Tanks", "Rifles", "Tanks"));
 }
 
 TEST_F(Sidemenu, TheKeptPathOfASelectedCorpsFollowsItAndEndsWithItsMarch) {

@@ -55,6 +55,12 @@ void Button::MakePrimary() {
   SetColor(ThemeColor("backdrop"));
 }
 
+void Button::MakeDanger() {
+  SetFill(ThemeColor("danger"));
+  SetBorder(ThemeColor("danger-border"));
+  SetColor(ThemeColor("bad"));
+}
+
 void Button::OnPointer(const PointerEvent& event) {
   const bool inside = interactable && Bounds().Contains(event.Position);
   const bool clicked = pressed && inside && event.Phase == PointerPhase::Released;

@@ -31,6 +31,8 @@ public:
   void MakeOrdinary();
   // Gives the gold back, once it is the main action again.
   void MakePrimary();
+  // The look of a button that undoes something, for a button that changes between the two.
+  void MakeDanger();
 
   Color GetColor() const override;
   bool IsControl() const override { return true; }

@@ -1,8 +1,6 @@
 #include "ui/hud/CorpsListEntry.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,28 +22,6 @@ State StateOf(const Corps& corps) {
     return {onlyDefends ? "Fighting (as defender)" : "Fighting (as attacker)", "bad"};
   }
   return corps.HasMoveOrder() ? State{"Moving", "good"} : State{"Standing", "text"};
-}
-
-// Each kind once, in the order in which the kinds first come in the corps, with its count where it has more
-// than one: a big corps would otherwise repeat one name dozens of times.
-std::string ListDivisions(const Corps& corps) {
-  std::vector<std::pair<std::string_view, int>> kinds;
-  for (const auto& division : corps.Divisions) {
-    const std::string_view name = division->DivisionName();
-    const auto known = std::ranges::find(kinds, name, &std::pair<std::string_view, int>::first);
-    if (known == kinds.end()) {
-      kinds.emplace_back(name, 1);
-    } else {
-      ++known->second;
-    }
-  }
-  std::string names;
-  for (const auto& [name, count] : kinds) {
-    if (!names.empty()) names += " · ";
-    // Held together, so that a wrapped line never ends in a bare count.
-    names += count == 1 ? std::string(name) : fmt::format("{}\u00A0×\u00A0{}", count, name);
-  }
-  return names;
 }
 
 }  // namespace
@@ -76,12 +52,20 @@ void CorpsListEntry::Refresh() {
   Get<Label>("organisation")
       .SetText(
           fmt::format("Organisation: {}/{}", FixedText(corps.GetOrg(), 0), FixedText(corps.GetMaxOrg(), 0)));
-  Get<Label>("divisions").SetText(ListDivisions(corps));
+  ListDivisions(corps);
 
   const State state = StateOf(corps);
   auto& stateText = Get<Label>("state");
   stateText.SetText(state.Text);
   stateText.SetColor(ThemeColor(state.ColorName));
+}
+
+void CorpsListEntry::ListDivisions(const Corps& corps) {
+  divisionList.Clear();
+  for (const auto& division : corps.Divisions) {
+    divisionList.AddItem().As<Label>().SetText(division->DivisionName());
+  }
+  divisionList.SetActive(!corps.Divisions.empty());
 }
 
 }  // namespace hexfront

@@ -20,8 +20,10 @@ public:
 private:
   void OnFrame(float frameTime) override;
   void Refresh();
+  void ListDivisions(const Corps& corps);
 
   Button& button = Content().As<Button>();
+  Widget& divisionList = Get("divisions");
   Ref<Corps> linkedCorps;
   bool dirty = false;
 };

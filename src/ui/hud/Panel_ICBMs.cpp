@@ -9,8 +9,7 @@
 namespace hexfront {
 
 Panel_ICBMs::Panel_ICBMs(Game& game) : View(game.GetInterface(), "hud/missiles"), game(game) {
-  // The count is on this button, so it is not dimmed while it has nothing to do.
-  openBtn.Clicked = [this] { SetOpened(true); };
+  openBtn.Clicked = [this] { CloseOpen_Click(); };
   panelCloseBtn.Clicked = [this] { CloseOpen_Click(); };
   panelButton.Clicked = [this] { Red_Click(); };
 }
@@ -31,7 +30,7 @@ void Panel_ICBMs::CloseOpen_Click() {
   SetOpened(!opened);
   if (opened) return;
   game.Map().SwitchMapmode(MapmodeKind::Political, &game.PlayedNation());
-  ShowIfArmed();
+  if (CountMissilesLeft() <= 0) SetActive(false);
 }
 
 int Panel_ICBMs::CountMissilesLeft() const {
@@ -43,6 +42,7 @@ void Panel_ICBMs::SetOpened(bool value) {
   opened = value;
   panelButton.SetActive(opened);
   panelCloseBtn.SetActive(opened);
+  openBtn.SetInteractable(!opened);
 }
 
 void Panel_ICBMs::Red_Click() {

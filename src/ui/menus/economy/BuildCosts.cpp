@@ -1,5 +1,7 @@
 #include "ui/menus/economy/BuildCosts.h"
 
+#include <fmt/format.h>
+
 #include "base/Numbers.h"
 #include "platform/widgets/Label.h"
 #include "world/Nation.h"
@@ -25,6 +27,12 @@ void ShowBuildCosts(Widget& sheet, const BuildableTemplate& item, const Nation& 
   showCost("manpower", item.CostsManpower, payer.ResourceManpower);
   showCost("industry", item.CostsIndustryPerRound, payer.ResourceIndustry);
   show("rounds", static_cast<float>(item.RoundsToBuild), 0, true);
+}
+
+void EmptyBuildCosts(Widget& sheet) {
+  for (const std::string_view id : {"metal", "oil", "material", "money", "manpower", "industry", "rounds"}) {
+    sheet.Get<Label>(fmt::format("{}/amount", id)).SetText("");
+  }
 }
 
 }  // namespace hexfront

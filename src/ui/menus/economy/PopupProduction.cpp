@@ -62,8 +62,6 @@ PopupProduction::PopupProduction(Game& game)
     : FullscreenMenu(game, "menus/economy/production", ProductionHelp) {
   buildButton.Clicked = [this] { Btn_Build_Click(); };
   buildMoreButton.Clicked = [this] { Btn_BuildMore_Click(); };
-  buildMoreButton.SetText(fmt::format("Build up to {}", BuildMoreCount));
-  cancelButton.Clicked = [this] { Btn_Cancel_Click(); };
 }
 
 void PopupProduction::Show(Nation& shown) {
@@ -77,8 +75,13 @@ void PopupProduction::BuildableEntry_Click(const BuildableEntry& sender) {
   Select(selected.LinkedBuildable == sender.LinkedBuildable ? BuildableEntry() : sender);
 }
 
+// The one button orders what is available, and cancels what is queued.
 void PopupProduction::Btn_Build_Click() {
-  BuildUpTo(1);
+  if (selected.Queued) {
+    CancelSelected();
+  } else {
+    BuildUpTo(1);
+  }
 }
 
 void PopupProduction::Btn_BuildMore_Click() {
@@ -86,7 +89,7 @@ void PopupProduction::Btn_BuildMore_Click() {
 }
 
 // The head of the queue is selected next, so that tap after tap empties it.
-void PopupProduction::Btn_Cancel_Click() {
+void PopupProduction::CancelSelected() {
   nation->Production.AbortBuilding(*selected.LinkedBuildable);
   game.RefreshNationPanel();
   UpdateCurrentlyBuilding();
@@ -97,15 +100,16 @@ void PopupProduction::Btn_Cancel_Click() {
 
 void PopupProduction::BuildUpTo(int count) {
   const Buildable& item = *selected.LinkedBuildable;
-  int ordered = 0;
-  for (; ordered < count && nation->Production.CanAfford(item.Template()); ++ordered) {
+  for (int ordered = 0; ordered < count && nation->Production.CanAfford(item.Template()); ++ordered) {
     Order(nation->Production, item);
   }
   game.RefreshNationPanel();
   UpdateCurrentlyBuilding();
   buildingList.ScrollTo(buildingList.EntryCount() - 1);
+  // The row stays selected, so that it can be ordered again, but its figures are cleared: the queue shows
+  // what was ordered, and the stocks what it cost.
+  EmptyDetails();
   UpdateBuildButton();
-  ShowReceipt(ordered);
 }
 
 void PopupProduction::UpdateBuildOptions() {
@@ -168,11 +172,15 @@ void PopupProduction::Select(const BuildableEntry& entry) {
 void PopupProduction::UpdateBuildButton() {
   const bool queued = selected.Queued;
   const bool affordable = nation->Production.CanAfford(selected.LinkedBuildable->Template());
-  cancelButton.SetActive(queued);
   buildMoreButton.SetActive(!queued && affordable);
-  buildButton.SetActive(!queued);
-  buildButton.SetInteractable(affordable);
-  buildButton.SetText(affordable ? "Build" : "Missing resources");
+  buildButton.SetInteractable(queued || affordable);
+  if (queued) {
+    buildButton.SetText("Cancel");
+    buildButton.MakeDanger();
+  } else {
+    buildButton.SetText(affordable ? "Build" : "Missing resources");
+    buildButton.MakePrimary();
+  }
 }
 
 void PopupProduction::ShowDetails(const Buildable& buildable) {
@@ -185,8 +193,6 @@ void PopupProduction::ShowDetails(const Buildable& buildable) {
   level.SetActive(division != nullptr);
   if (division) level.SetText(fmt::format("Technology level {}", division->Modernizer.CurrentLevel));
 
-  receipt.SetActive(false);
-  details.SetActive(true);
   details.Get<Label>("description").SetText(item.Information);
   details.Get("attributes").SetActive(division != nullptr);
   if (division) ShowAttributes(*division);
@@ -207,10 +213,15 @@ void PopupProduction::ShowCosts(const BuildableTemplate& item) {
   ShowBuildCosts(details.Get("costs"), item, *nation, {.Decimals = 1});
 }
 
-void PopupProduction::ShowReceipt(int ordered) {
-  details.SetActive(false);
-  receipt.SetActive(true);
-  receipt.Get<Label>("ordered").SetText(fmt::format("{} added to the queue", ordered));
+void PopupProduction::EmptyDetails() {
+  details.Get<Label>("description").SetText("");
+  for (const auto& tile : AttributeTiles) {
+    details.Get<Label>(fmt::format("{}/value", tile.Id)).SetText("");
+    details.Get<ProgressBar>(fmt::format("{}/bar", tile.Id)).SetValue(0);
+  }
+  details.Get<Label>("needs-oil/value").SetText("");
+  details.Get<ProgressBar>("needs-oil/bar").SetValue(0);
+  EmptyBuildCosts(details.Get("costs"));
 }
 
 }  // namespace hexfront

@@ -12,7 +12,7 @@ class Nation;
 struct BuildableTemplate;
 
 // What the nation can build, and its build queue. Between the two lists stand the values and costs of the
-// selected row, and the buttons that order or cancel it.
+// selected row, and the button that orders or cancels it, beside the one that orders it several times.
 class PopupProduction final : public FullscreenMenu {
 public:
   explicit PopupProduction(Game& game);
@@ -23,7 +23,7 @@ private:
   void BuildableEntry_Click(const BuildableEntry& sender);
   void Btn_Build_Click();
   void Btn_BuildMore_Click();
-  void Btn_Cancel_Click();
+  void CancelSelected();
   void BuildUpTo(int count);
 
   void UpdateBuildOptions();
@@ -36,16 +36,14 @@ private:
   void ShowDetails(const Buildable& buildable);
   void ShowAttributes(const Division& division);
   void ShowCosts(const BuildableTemplate& item);
-  void ShowReceipt(int ordered);
+  void EmptyDetails();
 
   List& buildOptionList = Get<List>("options");
   List& buildingList = Get<List>("queue");
   Widget& selection = Get("selection");
   Widget& details = Get("details");
-  Widget& receipt = Get("receipt");
   Button& buildButton = Get<Button>("build");
   Button& buildMoreButton = Get<Button>("build-more");
-  Button& cancelButton = Get<Button>("cancel");
 
   Nation* nation = nullptr;
   // It is linked to nothing while no row is selected.
