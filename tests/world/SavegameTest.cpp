@@ -245,6 +245,21 @@ TEST_F(Savegame, ToleratesUnknownNamesAndDeletedNations) {
   game.Play(3);
 }
 
+TEST_F(Savegame, LeavesOutAQueuedEnhancementWhoseProvinceOrKindIsGone) {
+  game['A'].Production.BuildElse(game['A'].Production.TemplateICBM);
+  const std::string sound = game.Save();
+  for (const char* xpath :
+       {"//buildable[@linkedProvince]/@linkedProvince", "//buildable[@linkedProvince]/@name"}) {
+    game.Load(sound);
+    game.Load(Edited(xpath, "Moat"));
+    const auto& queue = game['A'].Production.CurrentlyBuilding;
+    ASSERT_EQ(queue.size(), 1u) << xpath;
+    EXPECT_EQ(queue[0]->Template().BuildName, "ICBM") << xpath;
+    game.Play();
+    game.SaveAndReload();
+  }
+}
+
 TEST_F(Savegame, IsRefusedWithAReasonWhenDamaged) {
   const std::string sound = game.Save();
   const std::pair<std::string, const char*> cases[] = {
