@@ -36,6 +36,9 @@ public:
   std::optional<XmlElement> FindChild(const char* name) const;
   std::vector<XmlElement> Children() const;
   std::vector<XmlElement> Children(const char* name) const;
+  // At any depth below this element, in the order of the document.
+  std::optional<XmlElement> FindDescendant(const char* name) const;
+  std::vector<XmlElement> Descendants(const char* name) const;
 
   bool Has(const char* attribute) const { return !node.attribute(attribute).empty(); }
   std::vector<std::string_view> AttributeNames() const;
