@@ -123,13 +123,13 @@ void Production::Finish(Buildable& buildable) {
     FinishEnhancement(*buildable.LinkedEnhancement);
   } else if (buildable.division) {
     PlacableDivisions.push_back(std::move(buildable.division));
-  } else {
+  } else if (nation.ICBMs < Nation::MostICBMs) {
     ++nation.ICBMs;
   }
 }
 
 void Production::FinishEnhancement(ProvinceEnhancement& enhancement) {
-  ++enhancement.Level;
+  if (enhancement.Level < ProvinceEnhancement::HighestSavedLevel) ++enhancement.Level;
   enhancement.Calculate();
   nation.World().Map().UpdateIcons(enhancement.GetProvince());
 
