@@ -56,6 +56,32 @@ std::vector<XmlElement> XmlElement::Children(const char* name) const {
   return children;
 }
 
+std::optional<XmlElement> XmlElement::FindDescendant(const char* name) const {
+  const pugi::xml_node found = node.find_node([&](const pugi::xml_node candidate) {
+    return candidate.type() == pugi::node_element && std::string_view(candidate.name()) == name;
+  });
+  return found ? std::optional(XmlElement(found, *document)) : std::nullopt;
+}
+
+std::vector<XmlElement> XmlElement::Descendants(const char* name) const {
+  // The walk goes through the tree in the order of the document, without recursion.
+  struct Collector : pugi::xml_tree_walker {
+    Collector(std::string_view name, const XmlDocument& document) : name(name), document(document) {}
+    bool for_each(pugi::xml_node& candidate) override {
+      if (candidate.type() == pugi::node_element && candidate.name() == name)
+        found.emplace_back(candidate, document);
+      return true;
+    }
+    std::string_view name;
+    const XmlDocument& document;
+    std::vector<XmlElement> found;
+  };
+  Collector collector(name, *document);
+  pugi::xml_node start = node;
+  start.traverse(collector);
+  return std::move(collector.found);
+}
+
 std::vector<std::string_view> XmlElement::AttributeNames() const {
   std::vector<std::string_view> names;
   for (const pugi::xml_attribute attribute : node.attributes()) names.emplace_back(attribute.name());

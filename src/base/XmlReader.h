@@ -19,7 +19,8 @@ class XmlDocument;
 // must be there and make sense, or an Error names the file and the line.
 class XmlElement {
 public:
-  // No number that the game reads comes near this, and sums of such numbers cannot overflow a float.
+  // No number that the game reads comes near this, and sums of such numbers cannot overflow a float. What the
+  // rules count or pile up stops here, so that the game can read every savegame that it writes.
   static constexpr float LargestFloat = 1e15f;
   static constexpr int LargestInt = 1'000'000'000;
 
@@ -36,6 +37,9 @@ public:
   std::optional<XmlElement> FindChild(const char* name) const;
   std::vector<XmlElement> Children() const;
   std::vector<XmlElement> Children(const char* name) const;
+  // At any depth below this element, in the order of the document.
+  std::optional<XmlElement> FindDescendant(const char* name) const;
+  std::vector<XmlElement> Descendants(const char* name) const;
 
   bool Has(const char* attribute) const { return !node.attribute(attribute).empty(); }
   std::vector<std::string_view> AttributeNames() const;

@@ -194,7 +194,7 @@ void Nation::UpdateNationalResourceAmount(ResourceKind kind) {
 void Nation::IncreaseResource(ResourceKind kind, float amount) {
   if (amount <= 0) return;
   if (kind == ResourceKind::Money) {
-    ResourceMoney.Amount += amount;
+    ResourceMoney.Add(amount);
     return;
   }
 
@@ -203,7 +203,7 @@ void Nation::IncreaseResource(ResourceKind kind, float amount) {
   int toSkip = world.Random().Range(0, freeProvinces);
   for (Province* province : world.GetOwnedProvinces_Internal(*this)) {
     if (province->ControlledBy() == this && toSkip-- == 0) {
-      province->GetResource(kind).Amount += amount;
+      province->GetResource(kind).Add(amount);
       return;
     }
   }
@@ -247,8 +247,8 @@ void Nation::ParseFromXML(const XmlElement& element) {
   NationColor = ParseColor(element);
   ParseFlagFromXML(element);
   Statistics.ParseFromXML(element.Child("statistics"));
-  ResourceMoney.Amount = element.Float("money", 0);
-  ICBMs = element.Int("icbms", 0);
+  ResourceMoney.Amount = element.Float("money", 0, Resource::LargestAmount);
+  ICBMs = element.Int("icbms", 0, MostICBMs);
   Industry.ParseFromXML(element.Child("industry"));
   Research.ParseFromXML(element.Child("research"));
   Diplomacy.ParseFromXML(element.Child("diplomacy"));

@@ -83,6 +83,8 @@ public:
   // The flag's picture. A generic flag is shown tinted with the nation's colour.
   std::string Flag;
   bool HasRealFlag = false;
+  // The stock stops growing here, so that a savegame can always hold it.
+  static constexpr int MostICBMs = XmlElement::LargestInt;
   int ICBMs = 0;
   OrderedSet<Province*> ICBMTargets;
   bool WorldGenerator_IgnoreAims = false;

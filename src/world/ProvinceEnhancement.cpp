@@ -28,9 +28,7 @@ void ProvinceEnhancement::GetXMLElement(XmlBuilder parent) const {
   parent.AddChild(ToElementName(definition->Title)).Int("level", Level);
 }
 
-// Merging provinces adds their levels, so a level may lie above the highest that can be built.
 void ProvinceEnhancement::ParseFromXML(const XmlElement& element) {
-  constexpr int HighestSavedLevel = 255;
   Level = element.Int("level", 0, HighestSavedLevel);
 }
 

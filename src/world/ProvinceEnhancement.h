@@ -38,6 +38,9 @@ public:
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
 
+  // Merging provinces adds their levels, so a level may lie above the highest that can be built. It never
+  // grows beyond this, so that a savegame can always hold it.
+  static constexpr int HighestSavedLevel = 255;
   int Level = 0;
 
 private:

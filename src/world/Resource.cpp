@@ -12,7 +12,7 @@ void Resource::GetXMLElement(XmlBuilder parent) const {
 
 void Resource::ParseFromXML(const XmlElement& element) {
   constexpr float HighestProduction = 1e6f;
-  Amount = element.Float("amount", 0);
+  Amount = element.Float("amount", 0, LargestAmount);
   ProductionPerRound = element.Float("productionPerRound", 0, HighestProduction);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "base/XmlReader.h"
@@ -28,7 +29,10 @@ public:
   const std::string& ResourceName() const { return definition->ResourceName; }
   const std::string& Icon() const { return definition->Icon; }
 
-  void IncreaseAmount(float factor) { Amount += ProductionPerRound * factor; }
+  // A stock stops growing at the largest amount that a savegame holds.
+  static constexpr float LargestAmount = XmlElement::LargestFloat;
+  void Add(float more) { Amount = std::min(Amount + more, LargestAmount); }
+  void IncreaseAmount(float factor) { Add(ProductionPerRound * factor); }
 
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);

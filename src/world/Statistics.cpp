@@ -14,6 +14,8 @@ namespace {
 constexpr float RatingPerOrganisation = 0.1f;
 constexpr float RatingPerIndustryPoint = 2;
 constexpr float RatingPerStock = 0.001f;
+// Vast stocks could add up beyond what a savegame holds, so a rating stops there.
+constexpr float LargestRating = XmlElement::LargestFloat;
 
 struct Category {
   float Statistics::Ratings::*Field;
@@ -40,7 +42,9 @@ void Statistics::UpdateRating() {
   Current.Rating = Current.Military + Current.Eco + Current.Tech + Current.Territory;
 
   for (const Category& category : Categories) {
-    Highest.*category.Field = std::max(Highest.*category.Field, Current.*category.Field);
+    float& current = Current.*category.Field;
+    current = std::min(current, LargestRating);
+    Highest.*category.Field = std::max(Highest.*category.Field, current);
   }
 }
 

@@ -250,7 +250,7 @@ void WorldController::GetXMLElement(XmlBuilder parent) const {
 void WorldController::ParseFromXML(const XmlElement& element) {
   Width = element.Int("width", 1, LargestSide);
   Height = element.Int("height", 1, LargestSide);
-  Round = element.Int("round", 0);
+  Round = element.Int("round", 0, LastRound);
   WorldEffect = element.Bool("worldEffect");
 }
 

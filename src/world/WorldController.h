@@ -43,6 +43,8 @@ class WorldController : public Referable {
 public:
   // In cells.
   static constexpr int LargestSide = 4096;
+  // The count of rounds stops here, so that a savegame can always hold it.
+  static constexpr int LastRound = XmlElement::LargestInt;
 
   // An empty world, without a map.
   WorldController(const GameData& data, std::uint64_t seed);

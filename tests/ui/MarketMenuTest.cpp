@@ -167,5 +167,14 @@ TEST_F(MarketMenu, OffersAreCreatedMergedChangedAndDeleted) {
   EXPECT_TRUE(game.IsShown("no-offers"));
 }
 
+// As it could have been loaded.
+TEST_F(MarketMenu, AnOfferAtTheLargestUnitsStaysThereWhenMoreIsAdded) {
+  Offer('A', Metal, Resource::LargestAmount);
+  game.Tap("open-market");
+  CreateOffer("metal", "999999999");
+  EXPECT_EQ(Market().Offers().at(0)->MaxUnits, Resource::LargestAmount);
+  EXPECT_NO_THROW(LoadWorld(game.World().Data(), 1, XmlDocument("savegame.xml", SavegameText(game.World()))));
+}
+
 }  // namespace
 }  // namespace hexfront

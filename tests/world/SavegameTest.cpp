@@ -245,6 +245,21 @@ TEST_F(Savegame, ToleratesUnknownNamesAndDeletedNations) {
   game.Play(3);
 }
 
+TEST_F(Savegame, LeavesOutAQueuedEnhancementWhoseProvinceOrKindIsGone) {
+  game['A'].Production.BuildElse(game['A'].Production.TemplateICBM);
+  const std::string sound = game.Save();
+  for (const char* xpath :
+       {"//buildable[@linkedProvince]/@linkedProvince", "//buildable[@linkedProvince]/@name"}) {
+    game.Load(sound);
+    game.Load(Edited(xpath, "Moat"));
+    const auto& queue = game['A'].Production.CurrentlyBuilding;
+    ASSERT_EQ(queue.size(), 1u) << xpath;
+    EXPECT_EQ(queue[0]->Template().BuildName, "ICBM") << xpath;
+    game.Play();
+    game.SaveAndReload();
+  }
+}
+
 TEST_F(Savegame, IsRefusedWithAReasonWhenDamaged) {
   const std::string sound = game.Save();
   const std::pair<std::string, const char*> cases[] = {
@@ -273,6 +288,74 @@ TEST_F(Savegame, IsRefusedWithAReasonWhenDamaged) {
   };
   for (const auto& [damaged, reason] : cases) {
     EXPECT_THAT([&] { game.Load(damaged); }, ThrowsMessage<Error>(HasSubstr(reason)));
+  }
+}
+
+// Play from a savegame that holds the highest or lowest value of an attribute must write one that loads
+// again. Each row puts the values that make the rules push that attribute furthest.
+TEST_F(Savegame, WhatPlayFromItsLimitsWritesLoadsAgain) {
+  game['A'].Production.BuildElse(game['A'].Production.TemplateICBM);
+  game['B'].Aims.AddLocal<LocalAimConquer>(game['C']);
+  game.Sign(ContractKind::NonAggression, 'B', 'C');
+  const std::string base = game.Save();
+
+  using Edits = std::vector<std::pair<const char*, const char*>>;
+  const Edits builds = {{"//buildable/@roundsLeft", "1"},
+                        {"//province[1]/resources/Industry/@amount", "100"}};
+  const Edits stocks = {{"//province[1]/resources/*/@amount", "100"}};
+  struct Case {
+    const char* What;
+    Edits Limits;
+    Edits Setting = {};
+    // A trade or a contract, for what the rounds alone do not push far enough.
+    void (*Act)(TestWorld&) = nullptr;
+  };
+  const Case cases[] = {
+      {"the round", {{"//world/@round", "1000000000"}}},
+      {"missiles", {{"//nations/nation[1]/@icbms", "1000000000"}}, builds},
+      {"enhancement levels", {{"//province[1]//Fortress/@level", "255"}}, builds},
+      {"money",
+       {{"//nations/nation[1]/@money", "1e15"}},
+       {{"//province[1]/resources/*/@amount", "1e15"},
+        {"//province[1]/resources/Industry/@amount", "1e9"},
+        {"//nations/nation[1]/industry/@sliderCivEco", "1"},
+        {"//nations/nation[1]/industry/@sliderProduction", "0"}}},
+      {"stocks",
+       {{"//province[1]/resources/Oil/@amount", "1e15"}},
+       {},
+       [](TestWorld& game) { game['A'].IncreaseResource(ResourceKind::Oil, 1e15f); }},
+      {"ratings", {{"//province[1]/resources/Industry/@amount", "1e15"}}},
+      {"supplies", {{"//nations/nation/industry/@sliderSupplies", "1e15"}}},
+      {"age of offers", {{"//offer/@ageInRounds", "1000000000"}}, stocks},
+      {"units and prices of offers",
+       {{"//offer/@maxUnits", "1e15"}, {"//offer/@costsPerUnit", "1e15"}},
+       stocks},
+      {"production per round", {{"//resources/*/@productionPerRound", "1000000"}}},
+      {"aggressiveness", {{"//diplomacy/@aggro", "1e15"}}},
+      {"best relations", {{"//relation/@value", "1e15"}}},
+      {"worst relations", {{"//relation/@value", "-1e15"}}},
+      {"long contracts", {{"//contracts/contract/@duration", "1000000000"}}},
+      {"ended contracts", {{"//contracts/contract/@duration", "-1000000000"}}},
+      {"long aims", {{"//localAims/*/@duration", "1000000000"}}},
+      {"ended aims", {{"//localAims/*/@duration", "-1000000000"}}},
+      {"research", {{"//research/*/@timeLeft", "1000000000"}}},
+      {"building", {{"//buildable/@roundsLeft", "1000000000"}}},
+      {"organisation", {{"//allCorps//division/@org", "100000"}}},
+  };
+  for (const bool computers : {false, true}) {
+    game.Data.Settings.AI_Enabled = computers;
+    for (const Case& c : cases) {
+      game.Load(base);
+      for (const Edits* edits : {&c.Setting, &c.Limits}) {
+        for (const auto& [xpath, value] : *edits) game.Load(Edited(xpath, value));
+      }
+      if (c.Act) c.Act(game);
+      EXPECT_NO_THROW({
+        game.Play(3);
+        game.SaveAndReload();
+      }) << c.What
+         << (computers ? ", with computer players" : "");
+    }
   }
 }
 

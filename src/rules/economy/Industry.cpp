@@ -18,6 +18,9 @@ namespace {
 // The part of a stock that a computer player counts on for supplies.
 constexpr float UsableStockShare = 0.5f;
 
+// Vast industries can outgrow an army's needs beyond what a savegame holds, so a saved ratio stops there.
+constexpr float LargestRatio = XmlElement::LargestFloat;
+
 // How much of what some industry points need of a resource the nation can pay.
 struct Coverage {
   const Resource& Stock;
@@ -90,7 +93,7 @@ void Industry::PayCivilEconomy() {
   const WorldSettings& settings = nation.World().Settings();
   nation.ReduceResource(ResourceKind::Material, GetCivilEcoIP() * settings.CostsCivilEcoMatPerIP);
   nation.ReduceResource(ResourceKind::Metal, GetCivilEcoIP() * settings.CostsCivilEcoMetalPerIP);
-  nation.ResourceMoney.Amount += GetProducedMoney();
+  nation.ResourceMoney.Add(GetProducedMoney());
 }
 
 void Industry::CalculateRealSupplyRatio() {
@@ -99,8 +102,8 @@ void Industry::CalculateRealSupplyRatio() {
   const Coverage material = Cover(nation.ResourceMaterial, GetSuppliesIP(), settings.CostsSuppliesMatPerIP);
   const Coverage oil = Cover(nation.ResourceOil, GetOilSuppliesIP(), settings.CostsSuppliesOilPerIP);
   const float suppliesRatio = GetSuppliesRatio();
-  realSuppliesRatio = std::min(metal.Share, material.Share) * suppliesRatio;
-  realSuppliesOilRatio = oil.Share * suppliesRatio;
+  realSuppliesRatio = std::min(std::min(metal.Share, material.Share) * suppliesRatio, LargestRatio);
+  realSuppliesOilRatio = std::min(oil.Share * suppliesRatio, LargestRatio);
 
   if (std::min({metal.Share, material.Share, oil.Share}) >= 1 || !nation.IsPlayers()) return;
   nation.World().Interface().ShowInfoLater(

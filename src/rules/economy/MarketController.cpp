@@ -113,7 +113,7 @@ void MarketController::LetBuy(MarketOffer& offer, float amount, Nation& buyer) {
 void MarketController::DoNextRound() {
   OfferList emptied;
   for (const auto& offer : offers) {
-    ++offer->ageInRounds;
+    if (offer->ageInRounds < MarketOffer::OldestAge) ++offer->ageInRounds;
     offer->MaxUnits = std::min(offer->MaxUnits, offer->Seller.GetResource(offer->Offering).Amount);
     if (offer->MaxUnits <= 0) emptied.push_back(offer.get());
   }

@@ -30,7 +30,7 @@ void MarketOffer::GetXMLElement(XmlBuilder parent) const {
 void MarketOffer::ParseFromXML(const XmlElement& element) {
   MaxUnits = element.Float("maxUnits", 0);
   CostsPerUnit = element.Float("costsPerUnit", 0);
-  ageInRounds = element.Int("ageInRounds", 0);
+  ageInRounds = element.Int("ageInRounds", 0, OldestAge);
   Offering = ReadTradable(element, "offering", Seller);
   WannaHave = ReadTradable(element, "wannaHave", Seller);
 }

@@ -17,6 +17,8 @@ class MarketOffer : public Referable {
 public:
   explicit MarketOffer(Nation& seller) : Seller(seller) {}
 
+  // The age stops growing here, so that a savegame can always hold it.
+  static constexpr int OldestAge = XmlElement::LargestInt;
   int GetAgeInRounds() const { return ageInRounds; }
 
   void GetXMLElement(XmlBuilder parent) const;

@@ -123,13 +123,13 @@ void Production::Finish(Buildable& buildable) {
     FinishEnhancement(*buildable.LinkedEnhancement);
   } else if (buildable.division) {
     PlacableDivisions.push_back(std::move(buildable.division));
-  } else {
+  } else if (nation.ICBMs < Nation::MostICBMs) {
     ++nation.ICBMs;
   }
 }
 
 void Production::FinishEnhancement(ProvinceEnhancement& enhancement) {
-  ++enhancement.Level;
+  if (enhancement.Level < ProvinceEnhancement::HighestSavedLevel) ++enhancement.Level;
   enhancement.Calculate();
   nation.World().Map().UpdateIcons(enhancement.GetProvince());
 
@@ -153,8 +153,10 @@ void Production::GetXMLElement(XmlBuilder parent) const {
 
 void Production::ParseFromXML(const XmlElement& element) {
   for (const XmlElement& item : element.Child("currentlyBuilding").Children()) {
-    CurrentlyBuilding.push_back(RestoreQueuedItem(item));
-    CurrentlyBuilding.back()->ParseFromXML(item);
+    std::unique_ptr<Buildable> restored = RestoreQueuedItem(item);
+    if (!restored) continue;
+    restored->ParseFromXML(item);
+    CurrentlyBuilding.push_back(std::move(restored));
   }
   for (const XmlElement& waiting : element.Child("placableDivisions").Children()) {
     if (const Buildable* pattern = FindBuildableDivision(FromElementName(waiting.Text("name")))) {
@@ -163,7 +165,8 @@ void Production::ParseFromXML(const XmlElement& element) {
   }
 }
 
-// Whatever is neither an enhancement nor a division is taken for a missile.
+// Whatever is neither an enhancement nor a division is taken for a missile. An enhancement whose province or
+// kind is gone is left out: nothing else of the game depends on it.
 std::unique_ptr<Buildable> Production::RestoreQueuedItem(const XmlElement& element) const {
   const std::string name = FromElementName(element.Text("name"));
   if (!element.Has("linkedProvince")) {
@@ -172,11 +175,11 @@ std::unique_ptr<Buildable> Production::RestoreQueuedItem(const XmlElement& eleme
                    : std::make_unique<Buildable>(TemplateICBM.Template());
   }
   Province* province = nation.World().GetProvinceByUID(element.Text("linkedProvince"));
-  if (!province) element.Fail("something is being built in a province that does not exist");
+  if (!province) return nullptr;
   for (ProvinceEnhancement& enhancement : province->Enhancements) {
     if (enhancement.Template().Buildable.BuildName == name) return std::make_unique<Buildable>(enhancement);
   }
-  element.Fail("an unknown enhancement is being built");
+  return nullptr;
 }
 
 }  // namespace hexfront

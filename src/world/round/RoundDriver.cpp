@@ -106,7 +106,7 @@ RoundOutcome ComputeRound(WorldController& world) {
   DeleteObsoleteContracts(world);
   CleanDiplomaticMessages(world);
   if (world.Player().Controlling()) world.Player().StrategicManager().DoNextRound();
-  ++world.Round;
+  if (world.Round < WorldController::LastRound) ++world.Round;
   return RoundOutcome::GameGoesOn;
 }
 

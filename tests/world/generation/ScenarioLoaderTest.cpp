@@ -85,6 +85,24 @@ TEST_F(ScenarioImport, GivesFlagsAndAimsByColour) {
   EXPECT_THAT(world->Nations()[1]->Aims.Global(), ElementsAre());
 }
 
+TEST_F(ScenarioImport, FindsItsNationsAtAnyDepthAndPassesOverWhatItDoesNotKnow) {
+  WriteFileSafely(folder / "scenarios.xml", R"(
+      <game><scenarios>
+        <scenario name="Two shores" nationsMap="map" author="someone">
+          <note>Drawn by hand.</note>
+          <map><nations>
+            <nation color="255,0,0" flag="1" colour="blue"/>
+            <side><nation color="0,0,200" flag="2"><globalAims><AimWorldPolice/></globalAims></nation></side>
+          </nations></map>
+          <nations><nation color="255,0,0" flag="3"/></nations>
+        </scenario>
+      </scenarios></game>)");
+  const auto world = WorldController::SetupWorld(data, 1, ReadScenarios(folder.Path()).at(0));
+  EXPECT_EQ(world->Nations()[0]->Flag, data.FlagSprites[1]);
+  EXPECT_EQ(world->Nations()[1]->Flag, data.FlagSprites[2]);
+  EXPECT_THAT(world->Nations()[1]->Aims.Global(), ElementsAre(GlobalAim::WorldPolice));
+}
+
 TEST_F(ScenarioImport, ACompressPictureMergesItsMarksAndAllWater) {
   Draw("map", {"~~R~R~", "~~RRRR"});
   Draw("marks", {"##M###", "##MM##"});
@@ -113,8 +131,7 @@ TEST_F(ScenarioImport, RefusesADamagedScenarioWithAReason) {
                           "not the name of a resource"},
                          {"nationsMap='map'", "<nation color='255,0'/>", "three numbers"},
                          {"nationsMap='map'", "<nation color='255,0,red'/>", "three numbers"},
-                         {"nationsMap='map'", "<nation color='256,0,0'/>", "three numbers"},
-                         {"nationsMap='map'", "<nation colour='255,0,0'/>", "colour"}}) {
+                         {"nationsMap='map'", "<nation color='256,0,0'/>", "three numbers"}}) {
     EXPECT_THAT([&] { Import(c.Attributes, c.Nations); }, ThrowsMessage<Error>(HasSubstr(c.Reason)))
         << c.Attributes << c.Nations;
   }

@@ -1,5 +1,7 @@
 #include "ui/menus/market/PopupOfferCreate.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
@@ -14,11 +16,16 @@ namespace {
 
 constexpr float PlayersPrice = 1;
 
+// An offer holds no more units than a stock can, so that a savegame can always hold it.
+float Units(float typed) {
+  return std::min(typed, Resource::LargestAmount);
+}
+
 // The player never has two offers that differ only in their units.
 void MergeIntoSimilarOffer(MarketController& market, const MarketOffer& offer) {
   const MarketController::OfferList similar = market.GetSimilarOffers(offer);
   if (similar.empty()) return;
-  similar.front()->MaxUnits += offer.MaxUnits;
+  similar.front()->MaxUnits = Units(similar.front()->MaxUnits + offer.MaxUnits);
   market.DeleteOffer(offer);
 }
 
@@ -69,7 +76,7 @@ void PopupOfferCreate::Create_Click() {
   if (!(inputAmountToSell.Amount() > 0)) return;
   MarketController& market = game.World().Market();
   MarketOffer& made = offer ? *offer : market.CreateOffer(*nation);
-  made.MaxUnits = inputAmountToSell.Amount();
+  made.MaxUnits = Units(inputAmountToSell.Amount());
   made.CostsPerUnit = PlayersPrice;
   made.Offering = togglesSell.Chosen();
   made.WannaHave = togglesPrice.Chosen();
