@@ -28,9 +28,9 @@ void BeginArming(TestGame& game) {
   }
   for (int i = 0; i < 3; ++i) production.CurrentlyBuilding[i]->RoundsLeft = i + 1;
   Industry& industry = game.Played().Industry;
-  industry.SliderProduction =
+  const float queueShare =
       std::min(0.4f, industry.GetNeededProductionIP() / 2 / game.Played().ResourceIndustry.Amount);
-  industry.SliderCivilEco = industry.SliderSupplies = (1 - industry.SliderProduction) / 2;
+  industry.SetShares({(1 - queueShare) / 2, (1 - queueShare) / 2, queueShare});
   GiveStocks(game, 900);
 }
 

@@ -36,7 +36,7 @@ protected:
 
   EconomyMenus() {
     TestWorld world({"AAB"}, RoundData());
-    world.PlayAs('A').Industry.SliderProduction = 1;
+    world.PlayAs('A').Industry.SetShares({.Production = 1});
     world.AddCorps('A', world.At(1));
     game.Play(world);
 
@@ -57,13 +57,12 @@ protected:
   }
 
   void SetSplit(float civil, float supplies, float production) {
-    Us().Industry.SliderCivilEco = civil;
-    Us().Industry.SliderSupplies = supplies;
-    Us().Industry.SliderProduction = production;
+    Us().Industry.SetShares({civil, supplies, production});
   }
 
   std::vector<float> Split() {
-    return {Us().Industry.SliderCivilEco, Us().Industry.SliderSupplies, Us().Industry.SliderProduction};
+    const IndustryShares& shares = Us().Industry.Shares();
+    return {shares.CivilEco, shares.Supplies, shares.Production};
   }
   // A finger lands on whole pixels.
   static auto IsSplit(float civil, float supplies, float production) {

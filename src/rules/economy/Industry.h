@@ -2,6 +2,7 @@
 
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
+#include "rules/economy/IndustryShares.h"
 
 namespace hexfront {
 
@@ -40,13 +41,14 @@ public:
   float GetPossibleOilSupplyIP();
   float GetPossibleOilSupplyRatio();
 
+  // Shares of the total. Each lies from 0 to 1 and together they never make more than the whole: what a
+  // share would take beyond that is cut from production first, then from the supplies. They may make less,
+  // which leaves points unassigned. A savegame is read back as it was written.
+  const IndustryShares& Shares() const { return shares; }
+  void SetShares(IndustryShares wanted);
+
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
-
-  // Shares of the total. Whoever sets them keeps their sum at most 1.
-  float SliderCivilEco = 0;
-  float SliderSupplies = 0;
-  float SliderProduction = 1;
 
 private:
   float GetTotalIP() const;
@@ -57,6 +59,7 @@ private:
   void PaySupplies();
 
   Nation& nation;
+  IndustryShares shares;
   float realSuppliesRatio = 0;
   float realSuppliesOilRatio = 0;
   float civEcoPaidResourcesRatio = 0;

@@ -81,9 +81,9 @@ void PopupIndustry::Show(Nation& shown) {
   SetLockedSlider(nullptr);
 
   slidersLocked = true;
-  civilEco.Share.SetValue(industry.SliderCivilEco);
-  supplies.Share.SetValue(industry.SliderSupplies);
-  production.Share.SetValue(industry.SliderProduction);
+  civilEco.Share.SetValue(industry.Shares().CivilEco);
+  supplies.Share.SetValue(industry.Shares().Supplies);
+  production.Share.SetValue(industry.Shares().Production);
   slidersLocked = false;
   UpdateTextValues();
 }
@@ -163,9 +163,7 @@ void PopupIndustry::Couple(Slider& changed) {
 }
 
 void PopupIndustry::StoreShares() {
-  nation->Industry.SliderCivilEco = civilEco.Share.Value();
-  nation->Industry.SliderSupplies = supplies.Share.Value();
-  nation->Industry.SliderProduction = production.Share.Value();
+  nation->Industry.SetShares({civilEco.Share.Value(), supplies.Share.Value(), production.Share.Value()});
 }
 
 void PopupIndustry::SetLockedSlider(const Slider* slider) {
