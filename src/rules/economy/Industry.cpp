@@ -1,7 +1,9 @@
 #include "rules/economy/Industry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -61,6 +63,13 @@ float SumSupplyUsage(const Nation& nation, bool onlyOilUsers) {
 }
 
 }  // namespace
+
+bool CoversNeed(float points, float needed) {
+  constexpr float RelativeTolerance = 1e-6f;
+  constexpr float SmallestTolerance = 8 * std::numeric_limits<float>::denorm_min();
+  const float tolerance = RelativeTolerance * std::max(std::abs(needed), std::abs(points));
+  return needed - points < std::max(tolerance, SmallestTolerance);
+}
 
 // Civil economy is paid first, so the supplies see only the stocks that it leaves.
 void Industry::DoNextRound() {

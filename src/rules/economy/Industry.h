@@ -8,6 +8,10 @@ namespace hexfront {
 
 class Nation;
 
+// Whether some industry points are enough for what is needed of them. A share set to exactly a need may give
+// points a rounding error short of it, and they still count as enough.
+bool CoversNeed(float points, float needed);
+
 // How a nation splits its industry points ("IP") between the civil economy, which earns money, the supplies
 // of its army, and production. The first two use up goods; when the stocks fall short, the ratios kept here
 // lower the income and the army's strength until the next round.

@@ -222,10 +222,11 @@ void PopupIndustry::ShowRunningCosts() {
 
 void PopupIndustry::ShowEfficiency(Widget& card, std::string_view lead, float points, float needed) {
   const float efficiency = needed > 0 ? points / needed : 1;
+  const bool shortOfPoints = !CoversNeed(points, needed);
   auto& line = card.Get<Label>("efficiency");
   line.SetText(fmt::format("{} {}%.", lead, FixedText(efficiency * 100, 0)));
-  line.SetColor(ThemeColor(EfficiencyColor(efficiency)));
-  card.Get("warning").SetActive(points < needed);
+  line.SetColor(ThemeColor(shortOfPoints ? EfficiencyColor(efficiency) : "text"));
+  card.Get("warning").SetActive(shortOfPoints);
   ShowAmount(card, "needed", needed);
 }
 
