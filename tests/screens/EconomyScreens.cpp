@@ -41,6 +41,15 @@ void OpenIndustry(TestGame& game) {
   game.Tap("supplies/lock");
 }
 
+// Together the two needs ask for more points than there are, so "Needed" of the supplies takes from both
+// other uses; the nation panel beside the menu shows the rates of the new split.
+void PressNeededSupplies(TestGame& game) {
+  BeginArming(game);
+  game.Played().Industry.SetShares({0.5f, 0.1f, 0.4f});
+  game.Tap("open-industry");
+  game.Tap("supplies/needed");
+}
+
 void OpenShortIndustry(TestGame& game) {
   BeginArming(game);
   game.Tap("open-industry");
@@ -106,6 +115,7 @@ std::vector<ScreenCase> EconomyScreens() {
   return {
       {"industry", OpenIndustry, {"civil-economy/share", "supplies/lock", "production/needed", "close"}},
       {"industry-short", OpenShortIndustry, {"production/warning"}},
+      {"industry-needed", PressNeededSupplies, {"supplies/needed", "stock-metal/rate"}},
       {"industry-help", [](TestGame& game) { OpenHelpOf(game, "open-industry"); }, {}},
       {"research", OpenResearch, {"technologies/0", "nothing-selected"}},
       {"research-available", OpenTechnology<TechKind::DefMountains>, {"description"}},
