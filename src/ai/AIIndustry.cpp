@@ -21,9 +21,9 @@ void AIIndustry::DoNextRound() {
   const float total = nation.ResourceIndustry.Amount;
   const float supplies = GetNextSuppliesIP();
   const float civilEconomy = GetNextCivEcoIP(supplies);
-  nation.Industry.SliderSupplies = supplies / total;
-  nation.Industry.SliderCivilEco = civilEconomy / total;
-  nation.Industry.SliderProduction = GetNextProductionIP(supplies, civilEconomy) / total;
+  nation.Industry.SetShares({.CivilEco = civilEconomy / total,
+                             .Supplies = supplies / total,
+                             .Production = GetNextProductionIP(supplies, civilEconomy) / total});
 }
 
 float AIIndustry::GetNextSuppliesIP() const {

@@ -79,10 +79,10 @@ private:
 
   void SplitIndustry() {
     Industry& industry = nation.Industry;
-    industry.SliderSupplies = std::min(1.0f, industry.GetNeededSuppliesIP() / TotalIP());
-    industry.SliderProduction =
-        std::min(1 - industry.SliderSupplies, industry.GetNeededProductionIP() / TotalIP());
-    industry.SliderCivilEco = 1 - industry.SliderSupplies - industry.SliderProduction;
+    const float supplies = std::min(1.0f, industry.GetNeededSuppliesIP() / TotalIP());
+    const float production = std::min(1 - supplies, industry.GetNeededProductionIP() / TotalIP());
+    industry.SetShares(
+        {.CivilEco = 1 - supplies - production, .Supplies = supplies, .Production = production});
     nation.UpdateNationalResources();
   }
 

@@ -42,8 +42,7 @@ TEST(Advice, ATutorialThatIsHiddenStaysHiddenInTheContinuedGame) {
   const auto playRounds = [&](int rounds, bool hide) {
     for (int i = 0; i < rounds; ++i) {
       Industry& industry = game.Played().Industry;
-      industry.SliderCivilEco = 1;
-      industry.SliderSupplies = industry.SliderProduction = 0;
+      industry.SetShares({.CivilEco = 1, .Production = 0});
       game.Tap("end-round");
       game.AwaitRound();
       while (game.IsShown("ok")) {

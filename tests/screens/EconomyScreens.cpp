@@ -28,9 +28,9 @@ void BeginArming(TestGame& game) {
   }
   for (int i = 0; i < 3; ++i) production.CurrentlyBuilding[i]->RoundsLeft = i + 1;
   Industry& industry = game.Played().Industry;
-  industry.SliderProduction =
+  const float queueShare =
       std::min(0.4f, industry.GetNeededProductionIP() / 2 / game.Played().ResourceIndustry.Amount);
-  industry.SliderCivilEco = industry.SliderSupplies = (1 - industry.SliderProduction) / 2;
+  industry.SetShares({(1 - queueShare) / 2, (1 - queueShare) / 2, queueShare});
   GiveStocks(game, 900);
 }
 
@@ -39,6 +39,15 @@ void OpenIndustry(TestGame& game) {
   game.Tap("open-industry");
   game.Tap("supplies/needed");
   game.Tap("supplies/lock");
+}
+
+// Together the two needs ask for more points than there are, so "Needed" of the supplies takes from both
+// other uses; the nation panel beside the menu shows the rates of the new split.
+void PressNeededSupplies(TestGame& game) {
+  BeginArming(game);
+  game.Played().Industry.SetShares({0.5f, 0.1f, 0.4f});
+  game.Tap("open-industry");
+  game.Tap("supplies/needed");
 }
 
 void OpenShortIndustry(TestGame& game) {
@@ -106,6 +115,7 @@ std::vector<ScreenCase> EconomyScreens() {
   return {
       {"industry", OpenIndustry, {"civil-economy/share", "supplies/lock", "production/needed", "close"}},
       {"industry-short", OpenShortIndustry, {"production/warning"}},
+      {"industry-needed", PressNeededSupplies, {"supplies/needed", "stock-metal/rate"}},
       {"industry-help", [](TestGame& game) { OpenHelpOf(game, "open-industry"); }, {}},
       {"research", OpenResearch, {"technologies/0", "nothing-selected"}},
       {"research-available", OpenTechnology<TechKind::DefMountains>, {"description"}},

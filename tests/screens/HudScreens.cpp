@@ -71,7 +71,9 @@ void OpenMissiles(TestGame& game) {
 // Every panel at its largest, with both warnings and the figures of an empire.
 void CrowdTheDisplay(TestGame& game) {
   Nation& nation = game.Played();
-  nation.Industry.SliderSupplies = 0;
+  IndustryShares shares = nation.Industry.Shares();
+  shares.Supplies = 0;
+  nation.Industry.SetShares(shares);
   nation.IncreaseResource(ResourceKind::Material, 123456);
   nation.ResourceMoney.Amount = -1;
   OpenMissiles(game);

@@ -77,9 +77,8 @@ inline void DoubleIndustry(Nation& nation) {
 }
 
 inline void SetSliders(Nation& nation, float civilEconomy, float supplies) {
-  nation.Industry.SliderCivilEco = civilEconomy;
-  nation.Industry.SliderSupplies = supplies;
-  nation.Industry.SliderProduction = 1 - civilEconomy - supplies;
+  nation.Industry.SetShares(
+      {.CivilEco = civilEconomy, .Supplies = supplies, .Production = 1 - civilEconomy - supplies});
 }
 
 }  // namespace hexfront

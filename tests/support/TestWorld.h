@@ -116,9 +116,7 @@ public:
     constexpr float Plenty = 1e5f;
     Nation& nation = (*this)[letter];
     for (const ResourceKind kind : TradableResources) nation.IncreaseResource(kind, Plenty);
-    nation.Industry.SliderCivilEco = 0;
-    nation.Industry.SliderSupplies = 1;
-    nation.Industry.SliderProduction = 0;
+    nation.Industry.SetShares({.Supplies = 1, .Production = 0});
     nation.UpdateNationalResources();
   }
 

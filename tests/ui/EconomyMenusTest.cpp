@@ -36,7 +36,7 @@ protected:
 
   EconomyMenus() {
     TestWorld world({"AAB"}, RoundData());
-    world.PlayAs('A').Industry.SliderProduction = 1;
+    world.PlayAs('A').Industry.SetShares({.Production = 1});
     world.AddCorps('A', world.At(1));
     game.Play(world);
 
@@ -57,13 +57,12 @@ protected:
   }
 
   void SetSplit(float civil, float supplies, float production) {
-    Us().Industry.SliderCivilEco = civil;
-    Us().Industry.SliderSupplies = supplies;
-    Us().Industry.SliderProduction = production;
+    Us().Industry.SetShares({civil, supplies, production});
   }
 
   std::vector<float> Split() {
-    return {Us().Industry.SliderCivilEco, Us().Industry.SliderSupplies, Us().Industry.SliderProduction};
+    const IndustryShares& shares = Us().Industry.Shares();
+    return {shares.CivilEco, shares.Supplies, shares.Production};
   }
   // A finger lands on whole pixels.
   static auto IsSplit(float civil, float supplies, float production) {
@@ -157,27 +156,21 @@ TEST_F(EconomyMenus, ANeededButtonMeetsTheNeedAndReleasesTheLock) {
   EXPECT_EQ(game.TextOf("stock-metal/rate"), "-47.0");
 }
 
-// 60 points of supplies and 45 of production cannot both come out of 100: whichever need is met first
-// holds, the civil economy gives what it has, and pressing the buttons again changes nothing.
-TEST_F(EconomyMenus, NeededButtonsDoNotTakeBackWhatTheOtherGave) {
+// 60 points of supplies and 45 of production out of 100: "Needed" moves its slider as the player would, and
+// the coupling then runs once more to hand out what that move left unassigned. The nation panel beside the
+// menu shows the rates of each new split at once.
+TEST_F(EconomyMenus, NeededButtonsCoupleLikeAMoveAndTheNationPanelFollows) {
   Queue(15);
   SetSplit(0.5f, 0.1f, 0.4f);
   game.Tap("open-industry");
-  game.Tap("supplies/needed");
-  EXPECT_THAT(Split(), IsSplit(0, 0.6f, 0.4f));
-  for (const std::string_view button : {"production/needed", "supplies/needed", "production/needed"}) {
-    game.Tap(button);
-    EXPECT_THAT(Split(), IsSplit(0, 0.6f, 0.4f)) << button;
-  }
+  const auto metalRate = [&] { return FixedText(-50 * (Split()[0] + Split()[1]), 1); };
 
-  // With more points than both needs, the second button still gets all that it asks for.
-  SetSplit(0.5f, 0.1f, 0.4f);
-  game.Tap("close");
-  Us().Production.CurrentlyBuilding.resize(10);
-  game.Tap("open-industry");
   game.Tap("supplies/needed");
+  EXPECT_THAT(Split(), IsSplit(0.2f, 0.6f, 0.2f));
+  EXPECT_EQ(game.TextOf("stock-metal/rate"), metalRate());
   game.Tap("production/needed");
-  EXPECT_THAT(Split(), IsSplit(0.1f, 0.6f, 0.3f));
+  EXPECT_THAT(Split(), IsSplit(0.1f, 0.45f, 0.45f));
+  EXPECT_EQ(game.TextOf("stock-metal/rate"), metalRate());
 }
 
 TEST_F(EconomyMenus, RoundingNeverLeavesAMetNeedShort) {

@@ -22,8 +22,7 @@ TEST(Nation, ItsFiguresAreTheSumsOfWhatItControlsLessItsRunningCosts) {
   game->SetProvinceController(game.At(2), &nation);
   nation.Research.BonusMetalGain = 1.5f;
   nation.Research.BonusIndustry = 2;
-  nation.Industry.SliderCivilEco = 0.25f;
-  nation.Industry.SliderSupplies = 0.5f;
+  nation.Industry.SetShares({.CivilEco = 0.25f, .Supplies = 0.5f, .Production = 0.25f});
 
   nation.UpdateNationalResources();
   game['B'].UpdateNationalResources();

@@ -42,7 +42,7 @@ TEST_F(Tutorials, EachBelongsToItsSituation) {
 
   game.Sign(ContractKind::War, 'B', 'A');
   nation.Production.BuildElse(nation.Production.TemplateICBM);
-  nation.Industry.SliderProduction = 0;
+  nation.Industry.SetShares({.Production = 0});
   nation.ResourceMoney.Amount = 1;
   nation.Diplomacy.Aggressiveness = 11;
   EXPECT_THAT(DueIn(26), ElementsAre("industry1", "industry2", "industry3", "diplomacy1"));

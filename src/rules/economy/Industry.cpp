@@ -1,7 +1,9 @@
 #include "rules/economy/Industry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,8 @@
 namespace hexfront {
 namespace {
 
+// How far three shares that are meant to make the whole may add up to more than 1, by rounding alone.
+constexpr float RoundingAllowance = 1e-6f;
 // The part of a stock that a computer player counts on for supplies.
 constexpr float UsableStockShare = 0.5f;
 
@@ -62,6 +66,13 @@ float SumSupplyUsage(const Nation& nation, bool onlyOilUsers) {
 }
 
 }  // namespace
+
+bool CoversNeed(float points, float needed) {
+  constexpr float RelativeTolerance = 1e-6f;
+  constexpr float SmallestTolerance = 8 * std::numeric_limits<float>::denorm_min();
+  const float tolerance = RelativeTolerance * std::max(std::abs(needed), std::abs(points));
+  return needed - points < std::max(tolerance, SmallestTolerance);
+}
 
 // Civil economy is paid first, so the supplies see only the stocks that it leaves.
 void Industry::DoNextRound() {
@@ -131,14 +142,25 @@ void Industry::BalanceIPAfterIncrease() {
   nation.UpdateNationalResources();
   const float total = GetTotalIP();
   if (civilEcoIP + suppliesIP > total) {
-    SliderCivilEco = civilEcoIP / (civilEcoIP + suppliesIP);
-    SliderSupplies = 1 - SliderCivilEco;
-    SliderProduction = 0;
+    const float civilEco = civilEcoIP / (civilEcoIP + suppliesIP);
+    SetShares({.CivilEco = civilEco, .Supplies = 1 - civilEco, .Production = 0});
     return;
   }
-  SliderCivilEco = civilEcoIP / total;
-  SliderSupplies = suppliesIP / total;
-  SliderProduction = 1 - SliderCivilEco - SliderSupplies;
+  const float civilEco = civilEcoIP / total;
+  const float supplies = suppliesIP / total;
+  SetShares({.CivilEco = civilEco, .Supplies = supplies, .Production = 1 - civilEco - supplies});
+}
+
+// Shares are worked out as quotients of points, so three of them that should make the whole may lie a few
+// rounding errors above it. That is let through; only a real excess is cut.
+void Industry::SetShares(IndustryShares wanted) {
+  const auto within = [](float share, float room) { return share > 0 ? std::min(share, room) : 0; };
+  shares.CivilEco = within(wanted.CivilEco, 1);
+  shares.Supplies = within(wanted.Supplies, 1);
+  shares.Production = within(wanted.Production, 1);
+  if (shares.CivilEco + shares.Supplies + shares.Production <= 1 + RoundingAllowance) return;
+  shares.Supplies = within(shares.Supplies, 1 - shares.CivilEco);
+  shares.Production = within(shares.Production, 1 - shares.CivilEco - shares.Supplies);
 }
 
 float Industry::GetTotalIP() const {
@@ -146,15 +168,15 @@ float Industry::GetTotalIP() const {
 }
 
 float Industry::GetCivilEcoIP() const {
-  return SliderCivilEco * GetTotalIP();
+  return shares.CivilEco * GetTotalIP();
 }
 
 float Industry::GetSuppliesIP() const {
-  return SliderSupplies * GetTotalIP();
+  return shares.Supplies * GetTotalIP();
 }
 
 float Industry::GetProductionIP() const {
-  return SliderProduction * GetTotalIP();
+  return shares.Production * GetTotalIP();
 }
 
 // Every recount of the national figures asks for this, so an army without supplies is not walked at all.
@@ -223,9 +245,9 @@ float Industry::GetPossibleOilSupplyRatio() {
 
 void Industry::GetXMLElement(XmlBuilder parent) const {
   parent.AddChild("industry")
-      .Float("sliderCivEco", SliderCivilEco)
-      .Float("sliderSupplies", SliderSupplies)
-      .Float("sliderProduction", SliderProduction)
+      .Float("sliderCivEco", shares.CivilEco)
+      .Float("sliderSupplies", shares.Supplies)
+      .Float("sliderProduction", shares.Production)
       .Float("realSuppliesRatio", realSuppliesRatio)
       .Float("realSuppliesOilRatio", realSuppliesOilRatio)
       .Float("realCivEcoPaidResRatio", civEcoPaidResourcesRatio);
@@ -234,9 +256,9 @@ void Industry::GetXMLElement(XmlBuilder parent) const {
 void Industry::ParseFromXML(const XmlElement& element) {
   // Older savegames may hold shares far beyond 1, from a player whose civil and supply points outgrew a
   // falling total.
-  SliderCivilEco = element.Float("sliderCivEco", 0);
-  SliderSupplies = element.Float("sliderSupplies", 0);
-  SliderProduction = element.Float("sliderProduction");
+  shares.CivilEco = element.Float("sliderCivEco", 0);
+  shares.Supplies = element.Float("sliderSupplies", 0);
+  shares.Production = element.Float("sliderProduction");
   realSuppliesRatio = element.Float("realSuppliesRatio", 0);
   realSuppliesOilRatio = element.Float("realSuppliesOilRatio", 0);
   civEcoPaidResourcesRatio = element.Float("realCivEcoPaidResRatio", 0, 1);

@@ -2,10 +2,15 @@
 
 #include "base/XmlReader.h"
 #include "base/XmlWriter.h"
+#include "rules/economy/IndustryShares.h"
 
 namespace hexfront {
 
 class Nation;
+
+// Whether some industry points are enough for what is needed of them. A share set to exactly a need may give
+// points a rounding error short of it, and they still count as enough.
+bool CoversNeed(float points, float needed);
 
 // How a nation splits its industry points ("IP") between the civil economy, which earns money, the supplies
 // of its army, and production. The first two use up goods; when the stocks fall short, the ratios kept here
@@ -40,13 +45,14 @@ public:
   float GetPossibleOilSupplyIP();
   float GetPossibleOilSupplyRatio();
 
+  // Shares of the total. Each lies from 0 to 1 and together they never make more than the whole: what a
+  // share would take beyond that is cut from production first, then from the supplies. They may make less,
+  // which leaves points unassigned. A savegame is read back as it was written.
+  const IndustryShares& Shares() const { return shares; }
+  void SetShares(IndustryShares wanted);
+
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
-
-  // Shares of the total. Whoever sets them keeps their sum at most 1.
-  float SliderCivilEco = 0;
-  float SliderSupplies = 0;
-  float SliderProduction = 1;
 
 private:
   float GetTotalIP() const;
@@ -57,6 +63,7 @@ private:
   void PaySupplies();
 
   Nation& nation;
+  IndustryShares shares;
   float realSuppliesRatio = 0;
   float realSuppliesOilRatio = 0;
   float civEcoPaidResourcesRatio = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include "base/Text.h"
 #include "rules/military/Division.h"
@@ -26,14 +24,6 @@ constexpr std::array<Cost, 5> Costs{{{ResourceKind::Manpower, &BuildableTemplate
                                      {ResourceKind::Metal, &BuildableTemplate::CostsMetal},
                                      {ResourceKind::Money, &BuildableTemplate::CostsMoney},
                                      {ResourceKind::Oil, &BuildableTemplate::CostsOil}}};
-
-// A slider set to exactly what the queue needs must fund it, whatever the rounding.
-bool FitsWithin(float needed, float budget) {
-  constexpr float RelativeTolerance = 1e-6f;
-  constexpr float SmallestTolerance = 8 * std::numeric_limits<float>::denorm_min();
-  const float tolerance = RelativeTolerance * std::max(std::abs(needed), std::abs(budget));
-  return needed - budget < std::max(tolerance, SmallestTolerance);
-}
 
 }  // namespace
 
@@ -107,7 +97,7 @@ void Production::DoNextRound() {
   float needed = 0;
   for (auto item = CurrentlyBuilding.begin(); item != CurrentlyBuilding.end();) {
     needed += (*item)->Template().CostsIndustryPerRound;
-    if (!FitsWithin(needed, budget)) return;
+    if (!CoversNeed(budget, needed)) return;
     if (--(*item)->RoundsLeft > 0) {
       ++item;
       continue;

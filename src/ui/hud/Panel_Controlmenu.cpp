@@ -6,8 +6,8 @@ namespace hexfront {
 
 bool LacksIndustryPoints(const Nation& nation) {
   const Industry& industry = nation.Industry;
-  return industry.GetProductionIP() < industry.GetNeededProductionIP() ||
-         industry.GetSuppliesIP() < industry.GetNeededSuppliesIP();
+  return !CoversNeed(industry.GetProductionIP(), industry.GetNeededProductionIP()) ||
+         !CoversNeed(industry.GetSuppliesIP(), industry.GetNeededSuppliesIP());
 }
 
 bool LacksResearchMoney(const Nation& nation) {

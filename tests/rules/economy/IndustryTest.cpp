@@ -69,9 +69,9 @@ TEST(Industry, AGrowingTotalKeepsTheCivilAndSupplyPointsAndFeedsProduction) {
 
   nation.Industry.BalanceIPAfterIncrease();
   EXPECT_EQ(nation.ResourceIndustry.Amount, 20);
-  EXPECT_FLOAT_EQ(nation.Industry.SliderCivilEco, 0.25f);
-  EXPECT_FLOAT_EQ(nation.Industry.SliderSupplies, 0.1f);
-  EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, 0.65f);
+  EXPECT_FLOAT_EQ(nation.Industry.Shares().CivilEco, 0.25f);
+  EXPECT_FLOAT_EQ(nation.Industry.Shares().Supplies, 0.1f);
+  EXPECT_FLOAT_EQ(nation.Industry.Shares().Production, 0.65f);
 }
 
 // Production takes the loss of factories, until it has no points left.
@@ -89,20 +89,46 @@ TEST(Industry, AFallingTotalNeverLeavesAUseMorePointsThanThereAre) {
     game.At(0).GetResource(ResourceKind::Industry).Amount = c.NewIndustry;
 
     nation.Industry.BalanceIPAfterIncrease();
-    EXPECT_FLOAT_EQ(nation.Industry.SliderCivilEco, c.CivilEco);
-    EXPECT_FLOAT_EQ(nation.Industry.SliderSupplies, c.Supplies);
-    EXPECT_FLOAT_EQ(nation.Industry.SliderProduction, c.Production);
+    EXPECT_FLOAT_EQ(nation.Industry.Shares().CivilEco, c.CivilEco);
+    EXPECT_FLOAT_EQ(nation.Industry.Shares().Supplies, c.Supplies);
+    EXPECT_FLOAT_EQ(nation.Industry.Shares().Production, c.Production);
   }
 }
 
-// Older savegames may hold shares beyond the whole, and they still load.
+// What a share would take beyond the whole comes out of production first, then out of the supplies; the
+// rounding error of shares that are meant to make the whole is let through.
+TEST(Industry, SharesNeverMakeMoreThanTheWhole) {
+  const struct {
+    IndustryShares Wanted, Kept;
+  } cases[] = {
+      {{0.2f, 0.3f, 0.4f}, {0.2f, 0.3f, 0.4f}},
+      {{0.2f, 0.3f, 0.7f}, {0.2f, 0.3f, 0.5f}},
+      {{0.5f, 0.8f, 0.4f}, {0.5f, 0.5f, 0}},
+      {{3, -1, 0.5f}, {1, 0, 0}},
+      {{0.3f, 0.2f, 0.5000003f}, {0.3f, 0.2f, 0.5000003f}},
+  };
+  TestWorld game({"AB"}, EconomyData());
+  Industry& industry = game['A'].Industry;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Wanted.CivilEco << ", " << c.Wanted.Supplies << ", "
+                                    << c.Wanted.Production);
+    industry.SetShares(c.Wanted);
+    EXPECT_FLOAT_EQ(industry.Shares().CivilEco, c.Kept.CivilEco);
+    EXPECT_FLOAT_EQ(industry.Shares().Supplies, c.Kept.Supplies);
+    EXPECT_FLOAT_EQ(industry.Shares().Production, c.Kept.Production);
+  }
+}
+
+// Older savegames may hold shares beyond the whole, and they still load as they were written.
 TEST(Industry, SharesBeyondTheWholeSurviveASavegame) {
   TestWorld game({"AB"}, EconomyData());
-  SetSliders(game['A'], 3, 1.2f);
+  const XmlDocument element("industry", R"(<industry sliderCivEco="3" sliderSupplies="1.2"
+      sliderProduction="-3.2" realSuppliesRatio="0" realSuppliesOilRatio="0" realCivEcoPaidResRatio="1"/>)");
+  game['A'].Industry.ParseFromXML(element.Root());
   game.SaveAndReload();
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderCivilEco, 3);
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderSupplies, 1.2f);
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderProduction, -3.2f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().CivilEco, 3);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().Supplies, 1.2f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().Production, -3.2f);
 }
 
 TEST(Industry, EstimatesCountOnStocksExceptForTheOilRatio) {

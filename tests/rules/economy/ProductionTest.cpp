@@ -29,10 +29,10 @@ TEST(Production, AnItemThatDoesNotFitHoldsUpAllBehindIt) {
   EXPECT_THAT(RoundsLeft(nation), ElementsAre(3, 3));
   EXPECT_EQ(nation.Production.PlacableDivisions.size(), 1u);
 
-  nation.Industry.SliderProduction = 0.6999997f;
+  nation.Industry.SetShares({.Production = 0.6999997f});
   game.Play();
   EXPECT_THAT(RoundsLeft(nation), ElementsAre(2, 2)) << "a rounding error is forgiven";
-  nation.Industry.SliderProduction = 0.6999f;
+  nation.Industry.SetShares({.Production = 0.6999f});
   game.Play();
   EXPECT_THAT(RoundsLeft(nation), ElementsAre(1, 2));
 }
@@ -49,7 +49,7 @@ TEST(Production, CostsArePaidAtOnceAndRefundedInFull) {
   Give(nation, {1, 2, 3, 4});
   EXPECT_FALSE(nation.Production.CanAfford(foot));
   nation.IncreaseResource(ResourceKind::Manpower, 5);
-  nation.Industry.SliderProduction = 0;
+  nation.Industry.SetShares({.Production = 0});
   EXPECT_TRUE(nation.Production.CanAfford(foot)) << "only the total of industry points counts";
   EXPECT_FALSE(nation.Production.CanAfford({.CostsIndustryPerRound = 6}));
 
@@ -72,10 +72,10 @@ TEST(Production, ThePlayersNewFactoryGoesToProduction) {
     game[letter].UpdateNationalResources();
     EXPECT_EQ(game[letter].ResourceIndustry.Amount, 6);
   }
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderCivilEco, 0.25f);
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderSupplies, 0.1f);
-  EXPECT_FLOAT_EQ(game['A'].Industry.SliderProduction, 0.65f);
-  EXPECT_EQ(game['B'].Industry.SliderCivilEco, 0.3f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().CivilEco, 0.25f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().Supplies, 0.1f);
+  EXPECT_FLOAT_EQ(game['A'].Industry.Shares().Production, 0.65f);
+  EXPECT_EQ(game['B'].Industry.Shares().CivilEco, 0.3f);
   EXPECT_THAT(game.Interface.HiddenPopups,
               ElementsAre("Province enhancement: We have finished building the following province "
                           "enhancement:\n" +

@@ -19,38 +19,12 @@ constexpr const char* IndustryHelp =
     "points it gets, the more you earn each round. It costs small amounts of metal and industrial "
     "material.\n\n"
     "Supplies are what a standing army needs to fight and operate. With too few of them your divisions hit "
-    "less hard. \"Needed\" gives them what they ask for, as far as the points go without cutting into what "
-    "production needs. A lock holds one slider while you move the others.\n\n"
+    "less hard. \"Needed\" gives them what your army asks for, and a lock holds one slider while you "
+    "move the others.\n\n"
     "Production builds. Each division or structure under construction needs some industry points per round, "
     "and only progresses in the rounds in which it gets them. Points that nothing needs are lost.";
 
-// Rounding must not leave a share that was set to a need just short of it. This is too little to be seen.
-constexpr float RoundingMargin = 1e-6f;
 constexpr float FewestPointsShown = 0.005f;
-
-void MoveBy(Slider& slider, float distance) {
-  slider.SetValue(slider.Value() + distance);
-}
-
-// What x gives up goes to the others by halves. What it takes, it takes from both in full, so that points lie
-// idle until the next move hands them back.
-void ShareTheRest(const Slider& x, Slider& a, Slider& b) {
-  const float formerA = a.Value();
-  a.SetValue(1 - x.Value() - b.Value());
-  b.SetValue(1 - x.Value() - formerA);
-
-  const float excess = a.Value() + b.Value() + x.Value() - 1;
-  if (excess <= 0) return;
-  MoveBy(a, -excess / 2);
-  MoveBy(b, -excess / 2);
-}
-
-// The free slider follows x as far as it can, and x is then held to what the other two leave.
-void GiveTheRestToTheFreeOne(Slider& x, Slider& a, Slider& b, const Slider& locked) {
-  if (&locked == &a) b.SetValue(1 - x.Value() - a.Value());
-  if (&locked == &b) a.SetValue(1 - x.Value() - b.Value());
-  x.SetValue(1 - (a.Value() + b.Value()));
-}
 
 std::string_view EfficiencyColor(float efficiency) {
   if (efficiency >= 1) return "text";
@@ -65,26 +39,25 @@ void ShowAmount(Widget& card, std::string_view id, float amount) {
 
 PopupIndustry::PopupIndustry(Game& game) : FullscreenMenu(game, "menus/economy/industry", IndustryHelp) {
   for (const Area* area : areas) {
-    area->Share.Changed = [this, area] { Sliders_ValueChanged(area->Share); };
+    area->Share.Changed = [this, area] { Sliders_ValueChanged(*area); };
     area->Lock.Clicked = [this, area] { BtnLock_Click(*area); };
   }
-  supplies.Card.Get<Button>("needed").Clicked = [this] { Btn_Supplies_Needed(); };
-  production.Card.Get<Button>("needed").Clicked = [this] { Btn_Production_Needed(); };
+  supplies.Card.Get<Button>("needed").Clicked = [this] { Btn_Needed(supplies, neededSuppliesIP); };
+  production.Card.Get<Button>("needed").Clicked = [this] { Btn_Needed(production, neededProductionIP); };
 }
 
+// The supplies slider stops at its cap, while the nation keeps any larger share until a slider moves.
 void PopupIndustry::Show(Nation& shown) {
   nation = &shown;
   const Industry& industry = nation->Industry;
   neededSuppliesIP = industry.GetNeededSuppliesIP();
   neededProductionIP = industry.GetNeededProductionIP();
-  maxSupplySliderValue = ShareFor(neededSuppliesIP);
-  SetLockedSlider(nullptr);
+  coupling.MaxSupplies = ShareFor(neededSuppliesIP);
+  SetLockedSlider(std::nullopt);
 
-  slidersLocked = true;
-  civilEco.Share.SetValue(industry.SliderCivilEco);
-  supplies.Share.SetValue(industry.SliderSupplies);
-  production.Share.SetValue(industry.SliderProduction);
-  slidersLocked = false;
+  IndustryShares positions = industry.Shares();
+  positions.Supplies = std::min(positions.Supplies, coupling.MaxSupplies);
+  ShowPositions(positions);
   UpdateTextValues();
 }
 
@@ -99,79 +72,49 @@ void PopupIndustry::UpdateWarnIcons() {
   warnIconProduction.SetOpacity(pulse.Value);
 }
 
-// Every move that the menu makes itself comes through here too, and so is subject to the cap.
-void PopupIndustry::Sliders_ValueChanged(Slider& changed) {
-  if (supplies.Share.Value() > maxSupplySliderValue) supplies.Share.SetValue(maxSupplySliderValue);
-  if (slidersLocked) return;
-  Couple(changed);
+void PopupIndustry::Sliders_ValueChanged(const Area& changed) {
+  TakePositions(CoupleSliders(Positions(), changed.Use, coupling));
+}
+
+void PopupIndustry::BtnLock_Click(const Area& area) {
+  SetLockedSlider(coupling.Locked == area.Use ? std::nullopt : std::optional(area.Use));
+}
+
+// Showing the menu again takes the needs anew and releases the lock.
+void PopupIndustry::Btn_Needed(const Area& area, float neededPoints) {
+  const float total = nation->ResourceIndustry.Amount;
+  TakePositions(
+      MoveSliderToNeed(Positions(), area.Use, ShareFor(std::clamp(neededPoints, 0.0f, total)), coupling));
+  Show(*nation);
+}
+
+// A total of 0 gives no share at all rather than a division by 0.
+float PopupIndustry::ShareFor(float points) const {
+  const float total = nation->ResourceIndustry.Amount;
+  return total > 0 ? points / total : 0;
+}
+
+IndustryShares PopupIndustry::Positions() const {
+  return {civilEco.Share.Value(), supplies.Share.Value(), production.Share.Value()};
+}
+
+// The coupling has already followed these moves through, so they are not to set it off again.
+void PopupIndustry::ShowPositions(const IndustryShares& positions) {
+  for (const Area* area : areas) area->Share.SetValueSilently(positions[area->Use]);
+}
+
+// The nation's split follows the sliders, and so do the texts and the rates of the nation panel, at once.
+void PopupIndustry::TakePositions(const IndustryShares& positions) {
+  ShowPositions(positions);
+  nation->Industry.SetShares(positions);
   UpdateTextValues();
   game.RefreshNationPanel();
 }
 
-void PopupIndustry::BtnLock_Click(const Area& area) {
-  SetLockedSlider(lockedSlider == &area.Share ? nullptr : &area.Share);
-}
-
-void PopupIndustry::Btn_Supplies_Needed() {
-  MoveToNeeded(supplies.Share, neededSuppliesIP, production.Share, neededProductionIP);
-}
-
-void PopupIndustry::Btn_Production_Needed() {
-  MoveToNeeded(production.Share, neededProductionIP, supplies.Share, neededSuppliesIP);
-}
-
-// Even a nation without a province has some industry, so the total is never 0.
-float PopupIndustry::ShareFor(float points) const {
-  return points > 0 ? points / nation->ResourceIndustry.Amount + RoundingMargin : 0;
-}
-
-// The second coupling hands out the points that the first has left idle.
-void PopupIndustry::MoveToNeeded(Slider& slider, float points, Slider& other, float otherPoints) {
-  const bool playerHoldsASlider = lockedSlider != nullptr;
-  const float otherKept = std::min(other.Value(), ShareFor(otherPoints));
-  slider.SetValue(ShareFor(points));
-  Sliders_ValueChanged(slider);
-  if (!playerHoldsASlider) KeepTheOtherNeed(slider, other, otherKept);
-  Show(*nation);
-}
-
-// Where the points cannot cover both needs, pressing one "Needed" after the other would take back what the
-// first had given. So the need that is met already holds, like a locked slider, and the civil economy gives
-// what it can; the second need is then met only as far as that goes.
-void PopupIndustry::KeepTheOtherNeed(Slider& slider, Slider& other, float otherKept) {
-  if (other.Value() >= otherKept) return;
-  slidersLocked = true;
-  other.SetValue(otherKept);
-  slider.SetValue(std::min(slider.Value(), 1 - otherKept));
-  civilEco.Share.SetValue(1 - slider.Value() - other.Value());
-  slidersLocked = false;
-  StoreShares();
-}
-
-void PopupIndustry::Couple(Slider& changed) {
-  Slider& a = (&changed == &civilEco.Share ? supplies : civilEco).Share;
-  Slider& b = (&changed == &production.Share ? supplies : production).Share;
-
-  slidersLocked = true;
-  if (lockedSlider) {
-    GiveTheRestToTheFreeOne(changed, a, b, *lockedSlider);
-  } else {
-    ShareTheRest(changed, a, b);
-  }
-  slidersLocked = false;
-  StoreShares();
-}
-
-void PopupIndustry::StoreShares() {
-  nation->Industry.SliderCivilEco = civilEco.Share.Value();
-  nation->Industry.SliderSupplies = supplies.Share.Value();
-  nation->Industry.SliderProduction = production.Share.Value();
-}
-
-void PopupIndustry::SetLockedSlider(const Slider* slider) {
-  lockedSlider = slider;
+void PopupIndustry::SetLockedSlider(std::optional<IndustryUse> use) {
+  coupling.Locked = use;
   for (const Area* area : areas) {
-    const bool locked = &area->Share == slider;
+    const bool locked = area->Use == use;
     area->Share.SetInteractable(!locked);
     area->Lock.SetSelected(locked);
     // Its colour alone is easily missed, so the button also says what state the slider is in.
@@ -192,7 +135,7 @@ void PopupIndustry::UpdateTextValues() {
 void PopupIndustry::ShowPoints() {
   const Industry& industry = nation->Industry;
   const float total = nation->ResourceIndustry.Amount;
-  const bool atCap = supplies.Share.Value() * total >= neededSuppliesIP;
+  const bool atCap = supplies.Share.Value() >= coupling.MaxSupplies;
   ShowAmount(*this, "total", total);
   civilEco.Points.SetText(FixedText(industry.GetCivilEcoIP(), 2));
   supplies.Points.SetText(FixedText(industry.GetSuppliesIP(), 2) + (atCap ? " (max.)" : ""));
@@ -224,10 +167,11 @@ void PopupIndustry::ShowRunningCosts() {
 
 void PopupIndustry::ShowEfficiency(Widget& card, std::string_view lead, float points, float needed) {
   const float efficiency = needed > 0 ? points / needed : 1;
+  const bool shortOfPoints = !CoversNeed(points, needed);
   auto& line = card.Get<Label>("efficiency");
   line.SetText(fmt::format("{} {}%.", lead, FixedText(efficiency * 100, 0)));
-  line.SetColor(ThemeColor(EfficiencyColor(efficiency)));
-  card.Get("warning").SetActive(points < needed);
+  line.SetColor(ThemeColor(shortOfPoints ? EfficiencyColor(efficiency) : "text"));
+  card.Get("warning").SetActive(shortOfPoints);
   ShowAmount(card, "needed", needed);
 }
 
