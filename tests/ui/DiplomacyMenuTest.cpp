@@ -148,7 +148,7 @@ TEST_F(DiplomacyMenu, RequestsAreAnsweredAndPactsCanBeAcceptedForGood) {
   game['C'].Diplomacy.Send(NonAggression, game.Played());
   game['D'].Diplomacy.Send(Alliance, game.Played());
   const auto offers = game.Played().Diplomacy.GetOpenRequests();
-  for (const auto& offer : offers) game.World().Interface().CreateRequestEntry(offer);
+  for (const auto& offer : offers) game.World().Player().Requests.CreateEntry(offer);
 
   game.Tap("requests/0");
   EXPECT_EQ(game.TextOf("content"), "They are offering us a diplomatic contract: Alliance");
@@ -256,7 +256,7 @@ TEST_F(DiplomacyMenu, AWhitePeaceTakesNothingAndVoidsTheOfferThatCrossedIt) {
   game.Tap("white-peace");
   game.Tap("close");
   const auto crossing = game['B'].Diplomacy.Send(PeaceTerms{.TakeResourcesPercent = 0.5f}, game.Played());
-  game.World().Interface().CreateRequestEntry(crossing);
+  game.World().Player().Requests.CreateEntry(crossing);
 
   AcceptAll('B');
   game.App.Step();

@@ -47,7 +47,7 @@ protected:
 
   Diplomacy::Message Offer(ContractKind kind, char sender) {
     Diplomacy::Message offer = game[sender].Diplomacy.Send(kind, game.Played());
-    game->Hud().Requests().CreateEntry(offer);
+    game.World().Player().Requests.CreateEntry(offer);
     return offer;
   }
 
@@ -216,19 +216,15 @@ TEST_F(Hud, WithNowhereToPlaceTheRowsStay) {
   }
 }
 
-TEST_F(Hud, OffersThatCannotBeAcceptedAnyMoreAreRefused) {
+TEST_F(Hud, TheRowsOfOffersGoWithThePlayersRequests) {
   const auto alliance = Offer(ContractKind::Alliance, 'B');
-  const auto pactWithEnemy = Offer(ContractKind::NonAggression, 'C');
-  const auto pact = Offer(ContractKind::NonAggression, 'D');
-  Panel_Requests& requests = game->Hud().Requests();
-  requests.ClearObsolete();
-  EXPECT_THAT(requests.GetShownRequests(), ElementsAre(alliance, pactWithEnemy, pact));
+  const auto pact = Offer(ContractKind::NonAggression, 'C');
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(), ElementsAre("Alliance", "Non-aggression pact"));
 
-  game['D'].Diplomacy.Accept(*game.Played().Diplomacy.Send(ContractKind::Alliance, game['D']));
-  game.Played().Diplomacy.Send(ContractKind::War, game['C']);
-  requests.ClearObsolete();
-  EXPECT_THAT(requests.GetShownRequests(), ElementsAre(pact));
-  EXPECT_FALSE(alliance->AwaitsAnswer() || pactWithEnemy->AwaitsAnswer());
+  game.World().Player().Requests.DeleteEntry(alliance);
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(), ElementsAre("Non-aggression pact"));
 
   pact->RelatedContract->Destroy();
   game.App.StepFor(0.05f);

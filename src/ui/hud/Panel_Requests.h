@@ -12,8 +12,9 @@ class Game;
 class RequestEntry;
 struct DiplomaticMessage;
 
-// The list of matters that wait for the player. Other actions, such as placing all divisions, come first,
-// then the offers and then the waiting divisions, each kind oldest first, so that the action for all
+// The list of matters that wait for the player: the offers of the player's requests (Player::Requests),
+// the divisions waiting to be placed, and other actions. Other actions, such as placing all divisions, come
+// first, then the offers and then the waiting divisions, each kind oldest first, so that the action for all
 // divisions and the offers that lapse with the round stay in sight above a long run of divisions. It is shown
 // while it has a row.
 class Panel_Requests : public View {
@@ -25,18 +26,14 @@ public:
   // A row for the caller to link.
   RequestEntry& CreateEntry();
   void CreateEntry(Division& placable);
+  // The row of one of the player's requests. It goes when the request leaves that list.
   void CreateEntry(const Message& message);
 
   RequestEntry* GetRequestByText(std::string_view text) const;
   bool EntryExists(const Division& placable) const;
-  // The messages of the rows that have one.
-  std::vector<Message> GetShownRequests() const;
 
   void Clear() { list.Clear(); }
-  void ClearMessageEntries();
   void ClearDivisionEntries();
-  // Silently refuses the offers that can no longer be accepted.
-  void ClearObsolete();
 
 private:
   // The kinds of rows, in the order in which the list shows them.

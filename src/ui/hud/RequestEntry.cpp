@@ -8,6 +8,8 @@
 #include "ui/Flags.h"
 #include "ui/Game.h"
 #include "ui/popups/Can_Popups_Code.h"
+#include "world/Player.h"
+#include "world/WorldController.h"
 
 namespace hexfront {
 namespace {
@@ -54,7 +56,8 @@ void RequestEntry::OnFrame(float frameTime) {
 }
 
 bool RequestEntry::HasLostItsSubject() const {
-  if (linkedMessage) return !linkedMessage->AwaitsAnswer();
+  if (linkedMessage)
+    return !linkedMessage->AwaitsAnswer() || !game.World().Player().Requests.Contains(linkedMessage);
   return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
 }
 
@@ -71,9 +74,13 @@ void RequestEntry::SetDetail(std::string_view text) {
   detail.SetActive(true);
 }
 
+// A tapped request leaves the player's list, so the round does not refuse it. If its popup leaves it
+// unanswered, the round puts it to the player again.
 void RequestEntry::Click() {
   if (game.Popups().HasActivePopups()) return;
-  if (HasLostItsSubject() || linkedClick()) Destroy();
+  if (!HasLostItsSubject() && !linkedClick()) return;
+  if (linkedMessage) game.World().Player().Requests.DeleteEntry(linkedMessage);
+  Destroy();
 }
 
 }  // namespace hexfront

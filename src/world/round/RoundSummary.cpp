@@ -98,7 +98,7 @@ void PresentRequest(Nation& played, const Message& request) {
     played.Diplomacy.Accept(*request);
     world.Map().UpdateCurrentMapmode();
   } else {
-    world.Interface().CreateRequestEntry(request);
+    world.Player().Requests.CreateEntry(request);
   }
 }
 
@@ -123,7 +123,7 @@ void CreateSummaryPopups(WorldController& world) {
   ShowWaitingDivisions(interface, *played);
   ShowNotices(interface, played->Diplomacy.IncomingMessages());
   PresentRequests(*played);
-  interface.ClearObsoleteRequests();
+  world.Player().Requests.ClearObsolete();
 }
 
 }  // namespace hexfront

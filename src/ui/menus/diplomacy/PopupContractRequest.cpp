@@ -6,8 +6,6 @@
 #include "rules/diplomacy/ContractPeace.h"
 #include "ui/Flags.h"
 #include "ui/Game.h"
-#include "ui/hud/Can_Game_UI_Code.h"
-#include "ui/hud/Panel_Requests.h"
 #include "ui/menus/Standing.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -82,7 +80,7 @@ void PopupContractRequest::Accept_Click() {
   if (toggleAutoAccept.IsOn()) {
     game.World().Player().AddContractToAutoAccept(*request->Sender, request->Template->ContractName);
   }
-  game.Hud().Requests().ClearObsolete();
+  game.World().Player().Requests.ClearObsolete();
   Close();
 }
 
