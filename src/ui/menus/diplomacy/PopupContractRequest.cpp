@@ -1,6 +1,5 @@
 #include "ui/menus/diplomacy/PopupContractRequest.h"
 
-#include "ai/AIMain.h"
 #include "base/Lists.h"
 #include "mapview/MapView.h"
 #include "rules/diplomacy/ContractPeace.h"
@@ -52,8 +51,9 @@ void PopupContractRequest::Show(const std::shared_ptr<DiplomaticMessage>& messag
   Get("flags").SetActive(parties.size() > 1);
 
   toggleAutoAccept.SetActive(contract.PlayerAutoAcceptable);
-  Get("dictated").SetActive(IsDictated());
-  Get<Button>("decline").SetInteractable(!IsDictated());
+  const bool isDictated = ContractPeace::IsDictated(*request);
+  Get("dictated").SetActive(isDictated);
+  Get<Button>("decline").SetInteractable(!isDictated);
 }
 
 void PopupContractRequest::OnFrame(float /*frameTime*/) {
@@ -62,14 +62,6 @@ void PopupContractRequest::OnFrame(float /*frameTime*/) {
 
 bool PopupContractRequest::IsOpen() const {
   return request->AwaitsAnswer() && request->Sender->IsLiving();
-}
-
-// A nation that is utterly beaten has to take the peace that it is given.
-bool PopupContractRequest::IsDictated() const {
-  const Nation& played = game.PlayedNation();
-  return request->Template->Kind == ContractKind::Peace &&
-         (played.AI().GetWarpoints(*request->Sender) == -AIMain::TotalVictory ||
-          game.World().GetControlledProvinces_Internal(played).empty());
 }
 
 void PopupContractRequest::Accept_Click() {
