@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/diplomacy/ContractGeneral.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -38,7 +39,13 @@ bool RequestList::Contains(const Message& request) const {
   return std::ranges::find(entries, request) != entries.end();
 }
 
+bool RequestList::IsGone(const DiplomaticMessage& request) {
+  const ContractGeneral* contract = request.RelatedContract;
+  return !contract || contract->IsDestroyed();
+}
+
 void RequestList::ClearObsolete() {
+  std::erase_if(entries, [](const Message& request) { return IsGone(*request); });
   Nation* played = world.Player().Controlling();
   if (!played) return;
   for (const Message& request : GetShownRequests()) {

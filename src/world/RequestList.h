@@ -25,8 +25,12 @@ public:
   std::vector<Message> GetShownRequests() const { return entries; }
 
   void Clear() { entries.clear(); }
-  // Silently refuses the offers that the played nation can no longer take up, and drops them.
+  // Drops the requests whose contract is gone, then silently refuses and drops the offers that the played
+  // nation can no longer take up.
   void ClearObsolete();
+
+  // Its contract is gone. Its row goes at once, and the list forgets it when it is next cleared.
+  static bool IsGone(const DiplomaticMessage& request);
 
 private:
   WorldController& world;

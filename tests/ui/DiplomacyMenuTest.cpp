@@ -263,7 +263,6 @@ TEST_F(DiplomacyMenu, AWhitePeaceTakesNothingAndVoidsTheOfferThatCrossedIt) {
   EXPECT_FALSE(Shares(War, 'B'));
   EXPECT_EQ(game.World().CountOwnedAndControlledProvinces(game['B']), 12);
   EXPECT_FALSE(crossing->AwaitsAnswer());
-  EXPECT_FALSE(game.IsShown("requests/0"));
 }
 
 }  // namespace

@@ -179,6 +179,11 @@ TEST(RoundSummary, RequestsThatCanNoLongerBeTakenUpAreRefused) {
   requests.ClearObsolete();
   EXPECT_THAT(requests.GetShownRequests(), ElementsAre(pact));
   for (const auto& offer : {alliance, pactWithEnemy, pactWithTarget}) EXPECT_FALSE(offer->AwaitsAnswer());
+
+  // A request whose contract is gone is forgotten.
+  pact->RelatedContract->Destroy();
+  requests.ClearObsolete();
+  EXPECT_THAT(requests.GetShownRequests(), IsEmpty());
 }
 
 TEST(RoundSummary, PeaceIsNeverAutomaticAndCannotWaitWhenThePlayerIsOverrun) {

@@ -8,37 +8,23 @@
 
 namespace hexfront {
 
-Panel_Requests::RowKind Panel_Requests::KindOf(const RequestEntry& row) {
-  if (row.LinkedMessage()) return RowKind::Offer;
-  return row.IsDivisionRow() ? RowKind::Division : RowKind::Action;
-}
-
 Panel_Requests::Panel_Requests(Game& game) : View(game.GetInterface(), "hud/requests"), game(game) {}
 
 RequestEntry& Panel_Requests::CreateEntry() {
-  return CreateRow(RowKind::Action);
+  return CreateRow();
 }
 
 void Panel_Requests::CreateEntry(Division& placable) {
-  CreateRow(RowKind::Division).LinkPlacableDivision(placable);
+  CreateRow().LinkPlacableDivision(placable);
 }
 
 void Panel_Requests::CreateEntry(const Message& message) {
-  CreateRow(RowKind::Offer).LinkMessage(message);
-  // An offer lapses with the round, and the offers lie at the top, under the action for all divisions.
-  list.ScrollToStart();
+  CreateRow().LinkMessage(message);
 }
 
-RequestEntry& Panel_Requests::CreateRow(RowKind kind) {
+RequestEntry& Panel_Requests::CreateRow() {
   SetActive(true);
-  RequestEntry& entry = list.Create<RequestEntry>(game);
-  for (const RequestEntry* row : Entries()) {
-    if (row != &entry && KindOf(*row) > kind) {
-      list.MoveChildBefore(entry, *row);
-      break;
-    }
-  }
-  return entry;
+  return list.Create<RequestEntry>(game);
 }
 
 RequestEntry* Panel_Requests::GetRequestByText(std::string_view text) const {

@@ -55,9 +55,12 @@ void RequestEntry::OnFrame(float frameTime) {
   if (HasLostItsSubject()) Destroy();
 }
 
+// The row of an offer stays while the offer is on the player's list and its contract lasts, even once it has
+// been answered some other way.
 bool RequestEntry::HasLostItsSubject() const {
-  if (linkedMessage)
-    return !linkedMessage->AwaitsAnswer() || !game.World().Player().Requests.Contains(linkedMessage);
+  if (linkedMessage) {
+    return RequestList::IsGone(*linkedMessage) || !game.World().Player().Requests.Contains(linkedMessage);
+  }
   return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
 }
 
@@ -75,10 +78,12 @@ void RequestEntry::SetDetail(std::string_view text) {
 }
 
 // A tapped request leaves the player's list, so the round does not refuse it. If its popup leaves it
-// unanswered, the round puts it to the player again.
+// unanswered, the round puts it to the player again. An offer that has been answered meanwhile has no popup
+// to open.
 void RequestEntry::Click() {
   if (game.Popups().HasActivePopups()) return;
-  if (!HasLostItsSubject() && !linkedClick()) return;
+  const bool isAnswered = linkedMessage && !linkedMessage->AwaitsAnswer();
+  if (!HasLostItsSubject() && !isAnswered && !linkedClick()) return;
   if (linkedMessage) game.World().Player().Requests.DeleteEntry(linkedMessage);
   Destroy();
 }
