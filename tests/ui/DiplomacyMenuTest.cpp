@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/PeaceTerms.h"
 #include "screens/TestGame.h"
 #include "support/DiplomacyWorld.h"
@@ -106,6 +107,21 @@ TEST_F(DiplomacyMenu, OffersEveryContractAndCancelsThoseThatMayBeLeft) {
     EXPECT_TRUE(game.IsShown("no-contracts"));
     EXPECT_FALSE(game.IsShown("cancel-contract"));
   }
+}
+
+TEST(DiplomacyMenuRows, AContractShowsTheFlagOfEveryMember) {
+  DiplomacyWorld world{"ABCDEFGH"};
+  world.PlayAs('A');
+  world->Player().Tutorials.Active = false;
+  auto& alliance = static_cast<ContractAlliance&>(world.Sign(Alliance, 'A', 'B'));
+  for (const char member : std::string_view("CDEFGH")) {
+    world[member].Diplomacy.Accept(*world['A'].Diplomacy.Invite(alliance, world[member]));
+  }
+  TestGame game;
+  game.Play(world);
+  game.Tap("open-diplomacy");
+  EXPECT_EQ(game.Find("contracts/0/flags").ShownChildren().size(), 8u);
+  EXPECT_TRUE(game.Find("contracts/0").Bounds().Contains(game.Find("contracts/0/flags/7").Bounds().Center()));
 }
 
 TEST_F(DiplomacyMenu, OnlyOurOwnSanctionCanBeLiftedAndOnlyWhileItIsSelected) {
