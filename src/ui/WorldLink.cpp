@@ -41,18 +41,6 @@ void WorldLink::CreateRequestEntry(const Message& message) {
   game.Hud().Requests().CreateEntry(message);
 }
 
-std::vector<WorldLink::Message> WorldLink::GetShownRequests() {
-  return game.Hud().Requests().GetShownRequests();
-}
-
-void WorldLink::ClearMessageEntries() {
-  game.Hud().Requests().ClearMessageEntries();
-}
-
-void WorldLink::ClearObsoleteRequests() {
-  game.Hud().Requests().ClearObsolete();
-}
-
 void WorldLink::ShowNationPanel() {
   game.Hud().NationPanel().Show(game.PlayedNation());
 }

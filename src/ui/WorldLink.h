@@ -19,9 +19,6 @@ public:
 
   void CreatePopupRequest(const Message& message) override;
   void CreateRequestEntry(const Message& message) override;
-  std::vector<Message> GetShownRequests() override;
-  void ClearMessageEntries() override;
-  void ClearObsoleteRequests() override;
 
   void ShowNationPanel() override;
   void UpdateSidePanels() override;

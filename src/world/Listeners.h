@@ -63,11 +63,8 @@ public:
   virtual void CreatePopupAdvice(HelpAdvice&, const std::string& /*title*/) {}
 
   virtual void CreatePopupRequest(const Message&) {}
+  // The player's requests have a new one (Player::Requests).
   virtual void CreateRequestEntry(const Message&) {}
-  // The messages of the rows that the requests list shows.
-  virtual std::vector<Message> GetShownRequests() { return {}; }
-  virtual void ClearMessageEntries() {}
-  virtual void ClearObsoleteRequests() {}
 
   virtual void ShowNationPanel() {}
   // The province and corps panels, after a round.

@@ -10,7 +10,10 @@
 namespace hexfront {
 
 Player::Player(WorldController& world)
-    : Tutorials(world), world(world), strategicManager(std::make_unique<hexfront::StrategicManager>(world)) {}
+    : Requests(world),
+      Tutorials(world),
+      world(world),
+      strategicManager(std::make_unique<hexfront::StrategicManager>(world)) {}
 
 Player::~Player() = default;
 
@@ -22,6 +25,7 @@ void Player::ResetPlayer() {
 
 void Player::SetControlling(Nation* nation) {
   controlling = nation;
+  Requests.Clear();
   contractsAutoAccept.Clear();
   strategicManager->DestroyAllOrders();
 }

@@ -6,6 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/OrderedSet.h"
+#include "world/RequestList.h"
 #include "world/TutorialController.h"
 
 namespace hexfront {
@@ -14,8 +15,8 @@ class Corps;
 class Nation;
 class StrategicManager;
 
-// The human side of a game: the nation that is played, the offers that are accepted without asking, the
-// standing orders, and the tips and tutorials.
+// The human side of a game: the nation that is played, the offers that wait for its answer and those that are
+// accepted without asking, the standing orders, and the tips and tutorials.
 class Player {
 public:
   explicit Player(WorldController& world);
@@ -26,7 +27,7 @@ public:
 
   // None while nobody plays. After a lost game it is a deleted nation.
   Nation* Controlling() const { return controlling; }
-  // Also empties the auto-accept list and ends every standing order.
+  // Also empties the requests and the auto-accept list, and ends every standing order.
   void SetControlling(Nation* nation);
 
   hexfront::StrategicManager& StrategicManager() const { return *strategicManager; }
@@ -42,6 +43,7 @@ public:
   void GetXMLElement(XmlBuilder parent) const;
   void ParseFromXML(const XmlElement& element);
 
+  RequestList Requests;
   TutorialController Tutorials;
   // The corps panel selects all the corps that it lists.
   bool AutoSelect = false;

@@ -6,6 +6,7 @@
 
 #include "ai/AIDiplomacy.h"
 #include "ai/AIMain.h"
+#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractPeace.h"
 #include "support/DiplomacyWorld.h"
 
@@ -243,6 +244,22 @@ TEST(SendQueue, SendsTheOldestLetterToEachReceiverInTheOrderOfTheirIndexes) {
   for (std::size_t i = 0; i < sent.size(); ++i) {
     EXPECT_THAT(sent[i], Offers(Warning, receivers[receivers.size() - 1 - i]));
   }
+}
+
+TEST(SendQueue, AnInvitationAsksTheReceiverIntoTheAllianceThatItWasChosenFor) {
+  DiplomacyWorld game({"ABCDE"});
+  ContractGeneral& first = game.Sign(Alliance, 'A', 'B');
+  auto& second = static_cast<ContractAlliance&>(game.Sign(Alliance, 'A', 'C'));
+  SendQueue& queue = game['A'].AI().Diplomacy().SendQueue;
+  queue.EnqueueContract(game['D'], {.Kind = Alliance, .Alliance = &second});
+  queue.EnqueueContract(game['E'], {Alliance});
+  queue.SendAllContracts();
+
+  std::vector<Diplomacy::Message> sent = game.Of('A').OutgoingMessages();
+  std::erase_if(sent, [](const auto& message) { return !message->IsInvitation(); });
+  ASSERT_THAT(sent, ElementsAre(Offers(Alliance, 'D'), Offers(Alliance, 'E')));
+  EXPECT_EQ(sent[0]->RelatedContract, &second);
+  EXPECT_EQ(sent[1]->RelatedContract, &first) << "an offer that cannot be made invites into the first";
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(EndOfGame, ADictatedPeaceCannotBeDeclinedAndAnAnnexationLoses) {
 TEST(EndOfGame, SurrenderingLeavesEverythingBehind) {
   TestGame game;
   PlayDecidedWar(game, 'A');
-  game.World().Interface().CreateRequestEntry(game['B'].Diplomacy.Send(PeaceTerms(), game.Played()));
+  game.World().Player().Requests.CreateEntry(game['B'].Diplomacy.Send(PeaceTerms(), game.Played()));
   game.Tap("menu");
   game.Tap("surrender");
   game.Tap("yes");

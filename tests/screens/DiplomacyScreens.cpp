@@ -78,6 +78,23 @@ void OpenInvitation(TestGame& game) {
   game->Popups().CreatePopupRequest(sender.Diplomacy.Invite(alliance, game.Played()));
 }
 
+// The player in an alliance of a dozen nations, with a few other contracts below it.
+void OpenGreatAlliance(TestGame& game) {
+  game.PlayMidgame();
+  game.Played().Diplomacy.LeaveTheWorld();
+  Nation& stranger = Stranger(game);
+  const std::vector<Nation*> allies = Bystanders(game, stranger);
+  auto& alliance = static_cast<ContractAlliance&>(Sign(ContractKind::Alliance, game.Played(), *allies.at(0)));
+  for (int i = 1; i < 12; ++i)
+    allies.at(i)->Diplomacy.Accept(*game.Played().Diplomacy.Invite(alliance, *allies[i]));
+  Sign(ContractKind::TradeEmbargo, game.Played(), stranger);
+  game.Played().Diplomacy.DropOutgoingIf(
+      [](const DiplomaticMessage& message) { return message.AlreadyProcessed; });
+  game.Played().Diplomacy.Send(ContractKind::NonAggression, *allies.at(12));
+  game->Popups().CreatePopupDiplomacy(&game.Played());
+  game.Tap("contracts/0");
+}
+
 void OpenDictatedPeace(TestGame& game) {
   game.PlayMidgame();
   Nation& victor = Stranger(game);
@@ -149,6 +166,9 @@ std::vector<ScreenCase> DiplomacyScreens() {
        },
        {"lock", "cancel-contract"}},
       {"diplomacy-enemy", OpenEnemy, {"offer-peace"}},
+      {"diplomacy-alliance",
+       OpenGreatAlliance,
+       {"contracts/0/flags/12", "contracts/2/name", "cancel-contract"}},
       {"peace", OpenPeace, {"white-peace", "annex", "send", "cancel", "covered"}},
       {"peace-too-greedy",
        [](TestGame& game) {

@@ -3,7 +3,8 @@
 #include "screens/WaitingDivisions.h"
 #include "ui/hud/Can_Game_UI_Code.h"
 #include "ui/hud/Panel_News.h"
-#include "ui/hud/Panel_Requests.h"
+#include "world/Player.h"
+#include "world/WorldController.h"
 
 namespace hexfront {
 namespace {
@@ -53,8 +54,9 @@ void OpenProvince(TestGame& game) {
 void AddRequestsAndNews(TestGame& game, int waitingDivisions) {
   const std::vector<Nation*> others = Strangers(game);
   Can_Game_UI_Code& hud = game->Hud();
-  hud.Requests().CreateEntry(others[0]->Diplomacy.Send(ContractKind::Alliance, game.Played()));
-  hud.Requests().CreateEntry(others[1]->Diplomacy.Send(ContractKind::NonAggression, game.Played()));
+  RequestList& requests = game.World().Player().Requests;
+  requests.CreateEntry(others[0]->Diplomacy.Send(ContractKind::Alliance, game.Played()));
+  requests.CreateEntry(others[1]->Diplomacy.Send(ContractKind::NonAggression, game.Played()));
   hud.News().CreateNews("A nation (top) declared war to another nation (bottom).", {others[2], others[3]});
   hud.News().CreateNews("Two nations formed an alliance.", {others[4], others[5]});
   AddWaitingDivisions(game.Played(), waitingDivisions);

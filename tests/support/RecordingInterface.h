@@ -23,16 +23,12 @@ struct RecordingInterface : InterfaceListener {
   void CreatePopupAdvice(HelpAdvice& advice, const std::string&) override { Advices.push_back(advice); }
   void CreateNews(const std::string& content, const Nations&) override { News.push_back(content); }
   void CreatePopupRequest(const Message& message) override { RequestPopups.push_back(message); }
-  void CreateRequestEntry(const Message& message) override { Requests.push_back(message); }
-  std::vector<Message> GetShownRequests() override { return Requests; }
-  void ClearMessageEntries() override { Requests.clear(); }
 
   std::vector<std::string> Popups;
   std::vector<std::string> HiddenPopups;
   std::vector<std::string> News;
   std::vector<HelpAdvice> Advices;
   std::vector<Message> RequestPopups;
-  std::vector<Message> Requests;
 };
 
 }  // namespace hexfront

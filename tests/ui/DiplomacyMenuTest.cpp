@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/PeaceTerms.h"
 #include "screens/TestGame.h"
 #include "support/DiplomacyWorld.h"
@@ -108,6 +109,21 @@ TEST_F(DiplomacyMenu, OffersEveryContractAndCancelsThoseThatMayBeLeft) {
   }
 }
 
+TEST(DiplomacyMenuRows, AContractShowsTheFlagOfEveryMember) {
+  DiplomacyWorld world{"ABCDEFGH"};
+  world.PlayAs('A');
+  world->Player().Tutorials.Active = false;
+  auto& alliance = static_cast<ContractAlliance&>(world.Sign(Alliance, 'A', 'B'));
+  for (const char member : std::string_view("CDEFGH")) {
+    world[member].Diplomacy.Accept(*world['A'].Diplomacy.Invite(alliance, world[member]));
+  }
+  TestGame game;
+  game.Play(world);
+  game.Tap("open-diplomacy");
+  EXPECT_EQ(game.Find("contracts/0/flags").ShownChildren().size(), 8u);
+  EXPECT_TRUE(game.Find("contracts/0").Bounds().Contains(game.Find("contracts/0/flags/7").Bounds().Center()));
+}
+
 TEST_F(DiplomacyMenu, OnlyOurOwnSanctionCanBeLiftedAndOnlyWhileItIsSelected) {
   world.Sign(TradeEmbargo, 'B', 'A');
   world.Sign(TradeEmbargo, 'A', 'C');
@@ -148,7 +164,7 @@ TEST_F(DiplomacyMenu, RequestsAreAnsweredAndPactsCanBeAcceptedForGood) {
   game['C'].Diplomacy.Send(NonAggression, game.Played());
   game['D'].Diplomacy.Send(Alliance, game.Played());
   const auto offers = game.Played().Diplomacy.GetOpenRequests();
-  for (const auto& offer : offers) game.World().Interface().CreateRequestEntry(offer);
+  for (const auto& offer : offers) game.World().Player().Requests.CreateEntry(offer);
 
   game.Tap("requests/0");
   EXPECT_EQ(game.TextOf("content"), "They are offering us a diplomatic contract: Alliance");
@@ -256,14 +272,13 @@ TEST_F(DiplomacyMenu, AWhitePeaceTakesNothingAndVoidsTheOfferThatCrossedIt) {
   game.Tap("white-peace");
   game.Tap("close");
   const auto crossing = game['B'].Diplomacy.Send(PeaceTerms{.TakeResourcesPercent = 0.5f}, game.Played());
-  game.World().Interface().CreateRequestEntry(crossing);
+  game.World().Player().Requests.CreateEntry(crossing);
 
   AcceptAll('B');
   game.App.Step();
   EXPECT_FALSE(Shares(War, 'B'));
   EXPECT_EQ(game.World().CountOwnedAndControlledProvinces(game['B']), 12);
   EXPECT_FALSE(crossing->AwaitsAnswer());
-  EXPECT_FALSE(game.IsShown("requests/0"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
 
   Diplomacy::Message Offer(ContractKind kind, char sender) {
     Diplomacy::Message offer = game[sender].Diplomacy.Send(kind, game.Played());
-    game->Hud().Requests().CreateEntry(offer);
+    game.World().Player().Requests.CreateEntry(offer);
     return offer;
   }
 
@@ -234,48 +234,37 @@ TEST_F(Hud, WithNowhereToPlaceTheRowsStay) {
   }
 }
 
-TEST_F(Hud, OffersThatCannotBeAcceptedAnyMoreAreRefused) {
-  const auto alliance = Offer(ContractKind::Alliance, 'B');
-  const auto pactWithEnemy = Offer(ContractKind::NonAggression, 'C');
-  const auto pact = Offer(ContractKind::NonAggression, 'D');
-  Panel_Requests& requests = game->Hud().Requests();
-  requests.ClearObsolete();
-  EXPECT_THAT(requests.GetShownRequests(), ElementsAre(alliance, pactWithEnemy, pact));
+TEST_F(Hud, TheRequestsKeepTheOrderInWhichTheyCame) {
+  const std::string& division = game.Data.Divisions[0].DivisionName();
+  AddWaiting(1);
+  Offer(ContractKind::Alliance, 'B');
+  AddWaiting(1);
+  Offer(ContractKind::NonAggression, 'C');
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(),
+              ElementsAre(division, "Alliance", "Place all divisions", division, "Non-aggression pact"));
+}
 
-  game['D'].Diplomacy.Accept(*game.Played().Diplomacy.Send(ContractKind::Alliance, game['D']));
-  game.Played().Diplomacy.Send(ContractKind::War, game['C']);
-  requests.ClearObsolete();
-  EXPECT_THAT(requests.GetShownRequests(), ElementsAre(pact));
-  EXPECT_FALSE(alliance->AwaitsAnswer() || pactWithEnemy->AwaitsAnswer());
+TEST_F(Hud, TheRowOfAnOfferLastsAsLongAsItsRequestAndContract) {
+  const auto alliance = Offer(ContractKind::Alliance, 'B');
+  const auto pact = Offer(ContractKind::NonAggression, 'C');
+  const auto otherPact = Offer(ContractKind::NonAggression, 'D');
+  game.Played().Diplomacy.Refuse(*alliance);
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(), ElementsAre("Alliance", "Non-aggression pact", "Non-aggression pact"));
+
+  // Answered already, it has no popup to open.
+  game.Tap("requests/0");
+  EXPECT_FALSE(game.IsShown("request"));
+  EXPECT_THAT(game.World().Player().Requests.GetShownRequests(), ElementsAre(pact, otherPact));
+
+  game.World().Player().Requests.DeleteEntry(otherPact);
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(), ElementsAre("Non-aggression pact"));
 
   pact->RelatedContract->Destroy();
   game.App.StepFor(0.05f);
   EXPECT_FALSE(game.IsShown("requests"));
-}
-
-TEST_F(Hud, PlacingAllAndTheOffersStayAtTheTopOfTheRequests) {
-  const auto name = [&](int kind) { return game.Data.Divisions[kind].DivisionName(); };
-  AddWaiting(1);
-  Offer(ContractKind::Alliance, 'B');
-  AddWaiting(20);
-  std::vector<std::string> labels = RequestLabels();
-  ASSERT_EQ(labels.size(), 23u);
-  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
-              ElementsAre("Place all divisions", "Alliance", name(0), name(0)));
-
-  // Scrolled down among the divisions, a new offer brings the list back to the top.
-  auto& list = game.Find<ScrollArea>("requests");
-  list.OnWheel(-50);
-  game.App.StepFor(0.5f);
-  ASSERT_GT(list.Position(), 0);
-  Offer(ContractKind::NonAggression, 'C');
-  game.App.StepFor(0.05f);
-  labels = RequestLabels();
-  EXPECT_THAT(std::vector(labels.begin(), labels.begin() + 4),
-              ElementsAre("Place all divisions", "Alliance", "Non-aggression pact", name(0)));
-  for (const char* row : {"requests/0", "requests/2"}) {
-    EXPECT_TRUE(list.Bounds().Contains(game.Find(row).Bounds().Center())) << row;
-  }
 }
 
 TEST_F(Hud, TheRoundRefusesOpenOffersAndKeepsWaitingDivisions) {

@@ -141,10 +141,10 @@ TEST(RoundSummary, ARequestWaitsOneTurnUnlessItIsAcceptedAutomatically) {
   const auto waiting = game['C'].Diplomacy.Send(NonAggression, played);
   game.Play();
   EXPECT_TRUE(played.Diplomacy.HasActive<ContractNonAggression>(played, game['B']));
-  EXPECT_THAT(game.Interface.Requests, ElementsAre(waiting));
+  EXPECT_THAT(game->Player().Requests.GetShownRequests(), ElementsAre(waiting));
 
   game.Play();
-  EXPECT_THAT(game.Interface.Requests, IsEmpty());
+  EXPECT_THAT(game->Player().Requests.GetShownRequests(), IsEmpty());
   ASSERT_THAT(game['C'].Diplomacy.IncomingMessages(), SizeIs(1));
   EXPECT_TRUE(game['C'].Diplomacy.IncomingMessages()[0]->Declined());
 }
@@ -158,7 +158,32 @@ TEST(RoundSummary, AcceptingOneAllianceLeavesNoRequestForItsRival) {
   }
   game.Play();
   EXPECT_EQ(played.Diplomacy.CountActiveContracts<ContractAlliance>(), 1);
-  EXPECT_THAT(game.Interface.Requests, IsEmpty());
+  EXPECT_THAT(game->Player().Requests.GetShownRequests(), IsEmpty());
+}
+
+TEST(RoundSummary, RequestsThatCanNoLongerBeTakenUpAreRefused) {
+  TestWorld game({"ABCDE"});
+  Nation& played = game.PlayAs('A');
+  RequestList& requests = game->Player().Requests;
+  const auto alliance = game['B'].Diplomacy.Send(Alliance, played);
+  const auto pactWithEnemy = game['C'].Diplomacy.Send(NonAggression, played);
+  const auto pactWithTarget = game['D'].Diplomacy.Send(NonAggression, played);
+  const auto pact = game['E'].Diplomacy.Send(NonAggression, played);
+  for (const auto& offer : {alliance, pactWithEnemy, pactWithTarget, pact}) requests.CreateEntry(offer);
+  requests.ClearObsolete();
+  EXPECT_THAT(requests.GetShownRequests(), SizeIs(4));
+
+  game.Sign(Alliance, 'A', 'E');
+  game.Sign(War, 'C', 'A');
+  played.Diplomacy.Send(War, game['D']);
+  requests.ClearObsolete();
+  EXPECT_THAT(requests.GetShownRequests(), ElementsAre(pact));
+  for (const auto& offer : {alliance, pactWithEnemy, pactWithTarget}) EXPECT_FALSE(offer->AwaitsAnswer());
+
+  // A request whose contract is gone is forgotten.
+  pact->RelatedContract->Destroy();
+  requests.ClearObsolete();
+  EXPECT_THAT(requests.GetShownRequests(), IsEmpty());
 }
 
 TEST(RoundSummary, PeaceIsNeverAutomaticAndCannotWaitWhenThePlayerIsOverrun) {
@@ -171,7 +196,7 @@ TEST(RoundSummary, PeaceIsNeverAutomaticAndCannotWaitWhenThePlayerIsOverrun) {
     game['B'].Diplomacy.Send(PeaceTerms{}, played);
     game.Play();
     EXPECT_THAT(game.Interface.RequestPopups, SizeIs(overrun ? 1 : 0));
-    EXPECT_THAT(game.Interface.Requests, SizeIs(overrun ? 0 : 1));
+    EXPECT_THAT(game->Player().Requests.GetShownRequests(), SizeIs(overrun ? 0 : 1));
   }
 }
 

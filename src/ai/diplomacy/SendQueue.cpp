@@ -13,6 +13,13 @@ bool HasLapsed(const SendQueue::Entry& entry) {
   return entry.Alliance && !entry.Alliance->Get();
 }
 
+// An invitation asks the receiver into the alliance for which it was chosen, and an alliance offer that can
+// no longer be made becomes an invitation into the sender's first alliance.
+ContractAlliance& AllianceToJoin(const SendQueue::Entry& entry, const Nation& sender) {
+  if (entry.Alliance) return **entry.Alliance;
+  return *sender.Diplomacy.GetFirstActiveContract<ContractAlliance>();
+}
+
 }  // namespace
 
 void SendQueue::EnqueueContract(Nation& receiver, const Entry& entry) {
@@ -55,7 +62,7 @@ bool SendQueue::TryToSend(const Letter& letter) {
 
   if (!ContractGeneral::CanBeSent(kind, sender, receiver)) {
     if (kind == ContractKind::Alliance && ContractAlliance::CanBeInvite(sender, receiver)) {
-      diplomacy.Invite(*diplomacy.GetFirstActiveContract<ContractAlliance>(), receiver);
+      diplomacy.Invite(AllianceToJoin(letter.Content, sender), receiver);
     }
   } else if (kind == ContractKind::Peace) {
     diplomacy.Send(letter.Content.Terms, receiver);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/widgets/Widget.h"
 
 namespace hexfront {
@@ -13,6 +15,7 @@ public:
   // How far the content has been moved.
   float Position() const { return position; }
   void ScrollToStart() { JumpTo(0); }
+  void ScrollToEnd() { JumpTo(std::numeric_limits<float>::max()); }
   // By the shortest way. The area is given on the canvas.
   void ScrollIntoView(const Rect& area);
   bool CanScroll() const { return overflow > 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/AIMain.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/LandCession.h"
@@ -80,6 +81,13 @@ void SendTroopsHome(const Nation& nation, const Nation& formerEnemy) {
 }
 
 }  // namespace
+
+bool ContractPeace::IsDictated(const DiplomaticMessage& request) {
+  if (request.Template->Kind != Tag) return false;
+  const Nation& receiver = *request.Receiver;
+  return receiver.AI().GetWarpoints(*request.Sender) == -AIMain::TotalVictory ||
+         receiver.World().GetControlledProvinces_Internal(receiver).empty();
+}
 
 void ContractPeace::OnSend(Nation& receiver) {
   AggroForSender += static_cast<float>(Terms.ClaimedProvinces);

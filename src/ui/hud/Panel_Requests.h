@@ -12,10 +12,9 @@ class Game;
 class RequestEntry;
 struct DiplomaticMessage;
 
-// The list of matters that wait for the player. Other actions, such as placing all divisions, come first,
-// then the offers and then the waiting divisions, each kind oldest first, so that the action for all
-// divisions and the offers that lapse with the round stay in sight above a long run of divisions. It is shown
-// while it has a row.
+// The list of matters that wait for the player, oldest first: the offers of the player's requests
+// (Player::Requests), the divisions waiting to be placed, and other actions such as placing all divisions. It
+// is shown while it has a row.
 class Panel_Requests : public View {
 public:
   using Message = std::shared_ptr<DiplomaticMessage>;
@@ -25,25 +24,17 @@ public:
   // A row for the caller to link.
   RequestEntry& CreateEntry();
   void CreateEntry(Division& placable);
+  // The row of one of the player's requests. It goes when the request leaves that list.
   void CreateEntry(const Message& message);
 
   RequestEntry* GetRequestByText(std::string_view text) const;
   bool EntryExists(const Division& placable) const;
-  // The messages of the rows that have one.
-  std::vector<Message> GetShownRequests() const;
 
   void Clear() { list.Clear(); }
-  void ClearMessageEntries();
   void ClearDivisionEntries();
-  // Silently refuses the offers that can no longer be accepted.
-  void ClearObsolete();
 
 private:
-  // The kinds of rows, in the order in which the list shows them.
-  enum class RowKind { Action, Offer, Division };
-
-  static RowKind KindOf(const RequestEntry& row);
-  RequestEntry& CreateRow(RowKind kind);
+  RequestEntry& CreateRow();
   void OnFrame(float frameTime) override;
   std::vector<RequestEntry*> Entries() const;
 

@@ -8,6 +8,8 @@
 #include "ui/Flags.h"
 #include "ui/Game.h"
 #include "ui/popups/Can_Popups_Code.h"
+#include "world/Player.h"
+#include "world/WorldController.h"
 
 namespace hexfront {
 namespace {
@@ -53,8 +55,12 @@ void RequestEntry::OnFrame(float frameTime) {
   if (HasLostItsSubject()) Destroy();
 }
 
+// The row of an offer stays while the offer is on the player's list and its contract lasts, even once it has
+// been answered some other way.
 bool RequestEntry::HasLostItsSubject() const {
-  if (linkedMessage) return !linkedMessage->AwaitsAnswer();
+  if (linkedMessage) {
+    return RequestList::IsGone(*linkedMessage) || !game.World().Player().Requests.Contains(linkedMessage);
+  }
   return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
 }
 
@@ -71,9 +77,15 @@ void RequestEntry::SetDetail(std::string_view text) {
   detail.SetActive(true);
 }
 
+// A tapped request leaves the player's list, so the round does not refuse it. If its popup leaves it
+// unanswered, the round puts it to the player again. An offer that has been answered meanwhile has no popup
+// to open.
 void RequestEntry::Click() {
   if (game.Popups().HasActivePopups()) return;
-  if (HasLostItsSubject() || linkedClick()) Destroy();
+  const bool isAnswered = linkedMessage && !linkedMessage->AwaitsAnswer();
+  if (!HasLostItsSubject() && !isAnswered && !linkedClick()) return;
+  if (linkedMessage) game.World().Player().Requests.DeleteEntry(linkedMessage);
+  Destroy();
 }
 
 }  // namespace hexfront

@@ -28,7 +28,6 @@ public:
   const std::string& Text() const { return label.Text(); }
   const std::shared_ptr<DiplomaticMessage>& LinkedMessage() const { return linkedMessage; }
   Division* LinkedPlacableDiv() const { return linkedPlacableDiv; }
-  bool IsDivisionRow() const { return isDivisionRow; }
 
 private:
   void OnFrame(float frameTime) override;

@@ -18,12 +18,13 @@ namespace hexfront {
 namespace {
 
 void RefuseOpenRequests(WorldController& world) {
+  RequestList& requests = world.Player().Requests;
   if (Nation* played = world.Player().Controlling()) {
-    for (const auto& request : world.Interface().GetShownRequests()) {
+    for (const auto& request : requests.GetShownRequests()) {
       if (request->AwaitsAnswer() && !request->NotDeniable()) played->Diplomacy.Refuse(*request);
     }
   }
-  world.Interface().ClearMessageEntries();
+  requests.Clear();
 }
 
 // While the computer players take their turns, every army is at rest but that of the nation whose turn it is,

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "ai/AIMain.h"
 #include "base/Lists.h"
-#include "rules/diplomacy/ContractGeneral.h"
+#include "rules/diplomacy/ContractPeace.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -84,21 +83,16 @@ void ShowNotices(InterfaceListener& interface, const std::vector<Message>& inbox
   }
 }
 
-bool IsOverrun(const Nation& played, const Nation& enemy) {
-  return played.AI().GetWarpoints(enemy) == -AIMain::TotalVictory ||
-         played.World().GetControlledProvinces_Internal(played).empty();
-}
-
 void PresentRequest(Nation& played, const Message& request) {
   WorldController& world = played.World();
   const bool isPeace = request->Template->Kind == ContractKind::Peace;
-  if (isPeace && IsOverrun(played, *request->Sender)) {
+  if (ContractPeace::IsDictated(*request)) {
     world.Interface().CreatePopupRequest(request);
   } else if (!isPeace && world.Player().HasContractInAutoAccept(*request->Sender, NameOf(*request))) {
     played.Diplomacy.Accept(*request);
     world.Map().UpdateCurrentMapmode();
   } else {
-    world.Interface().CreateRequestEntry(request);
+    world.Player().Requests.CreateEntry(request);
   }
 }
 
@@ -123,7 +117,7 @@ void CreateSummaryPopups(WorldController& world) {
   ShowWaitingDivisions(interface, *played);
   ShowNotices(interface, played->Diplomacy.IncomingMessages());
   PresentRequests(*played);
-  interface.ClearObsoleteRequests();
+  world.Player().Requests.ClearObsolete();
 }
 
 }  // namespace hexfront

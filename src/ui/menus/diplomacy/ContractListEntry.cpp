@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Lists.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/Flags.h"
 #include "world/Nation.h"
@@ -12,8 +11,6 @@
 namespace hexfront {
 namespace {
 
-// The details pane has the rest.
-constexpr int MostFlags = 5;
 constexpr float PendingOpacity = 0.25f;
 
 std::string RemarkOn(const ContractGeneral& contract, const Nation& viewed) {
@@ -74,7 +71,7 @@ void ContractListEntry::PutFirst(const Nation& nation) {
 
 void ContractListEntry::CreateFlagSymbols(Widget& row) const {
   Widget& flags = row.Get("flags");
-  ShowFlags(flags, {nations.begin(), nations.begin() + std::min(Count(nations), MostFlags)});
+  ShowFlags(flags, nations);
   flags.SetOpacity(pending ? PendingOpacity : 1);
 }
 

@@ -1,13 +1,10 @@
 #include "ui/menus/diplomacy/PopupContractRequest.h"
 
-#include "ai/AIMain.h"
 #include "base/Lists.h"
 #include "mapview/MapView.h"
 #include "rules/diplomacy/ContractPeace.h"
 #include "ui/Flags.h"
 #include "ui/Game.h"
-#include "ui/hud/Can_Game_UI_Code.h"
-#include "ui/hud/Panel_Requests.h"
 #include "ui/menus/Standing.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -54,8 +51,9 @@ void PopupContractRequest::Show(const std::shared_ptr<DiplomaticMessage>& messag
   Get("flags").SetActive(parties.size() > 1);
 
   toggleAutoAccept.SetActive(contract.PlayerAutoAcceptable);
-  Get("dictated").SetActive(IsDictated());
-  Get<Button>("decline").SetInteractable(!IsDictated());
+  const bool isDictated = ContractPeace::IsDictated(*request);
+  Get("dictated").SetActive(isDictated);
+  Get<Button>("decline").SetInteractable(!isDictated);
 }
 
 void PopupContractRequest::OnFrame(float /*frameTime*/) {
@@ -66,14 +64,6 @@ bool PopupContractRequest::IsOpen() const {
   return request->AwaitsAnswer() && request->Sender->IsLiving();
 }
 
-// A nation that is utterly beaten has to take the peace that it is given.
-bool PopupContractRequest::IsDictated() const {
-  const Nation& played = game.PlayedNation();
-  return request->Template->Kind == ContractKind::Peace &&
-         (played.AI().GetWarpoints(*request->Sender) == -AIMain::TotalVictory ||
-          game.World().GetControlledProvinces_Internal(played).empty());
-}
-
 void PopupContractRequest::Accept_Click() {
   if (!IsOpen()) return;
   Nation& played = game.PlayedNation();
@@ -82,7 +72,7 @@ void PopupContractRequest::Accept_Click() {
   if (toggleAutoAccept.IsOn()) {
     game.World().Player().AddContractToAutoAccept(*request->Sender, request->Template->ContractName);
   }
-  game.Hud().Requests().ClearObsolete();
+  game.World().Player().Requests.ClearObsolete();
   Close();
 }
 

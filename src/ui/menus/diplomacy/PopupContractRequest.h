@@ -19,7 +19,6 @@ public:
 private:
   void OnFrame(float frameTime) override;
   bool IsOpen() const;
-  bool IsDictated() const;
 
   void Accept_Click();
   void Decline_Click();

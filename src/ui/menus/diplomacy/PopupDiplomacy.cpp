@@ -91,7 +91,7 @@ void PopupDiplomacy::Show(Nation* preselected) {
 void PopupDiplomacy::ShowAgain(Game& game) {
   if (auto* menu = game.Popups().Find<PopupDiplomacy>()) {
     menu->UpdateSelection();
-    menu->contractList.ScrollTo(menu->contractList.EntryCount() - 1);
+    menu->contractList.ScrollToEnd();
   }
 }
 
@@ -132,11 +132,20 @@ void PopupDiplomacy::UpdateContracts() {
   Get<Label>("contract-count").SetText(std::to_string(contractListEntries.size()));
   Get("no-contracts").SetActive(contractListEntries.empty());
   contractList.SetActive(!contractListEntries.empty());
-  contractList.Show(Count(contractListEntries), [this](Widget& row, int index) {
+  // A row is as tall as the flags of all its members need.
+  contractList.Clear();
+  for (int index = 0; index < Count(contractListEntries); ++index) {
+    Widget& row = contractList.AddItem();
     contractListEntries[index].ShowIn(row);
-    row.As<Button>().SetSelected(index == selectedContract);
     row.As<Button>().Clicked = [this, index] { Contract_Click(index); };
-  });
+  }
+  MarkSelectedContract();
+}
+
+void PopupDiplomacy::MarkSelectedContract() {
+  for (int index = 0; Widget * row : contractList.ShownChildren()) {
+    row->As<Button>().SetSelected(index++ == selectedContract);
+  }
 }
 
 void PopupDiplomacy::UpdateSelectedNationPanel() {
@@ -187,7 +196,7 @@ void PopupDiplomacy::Contract_Click(int index) {
     selectedContract = index;
     details.Show(*contract);
   }
-  contractList.Refresh();
+  MarkSelectedContract();
 }
 
 void PopupDiplomacy::BtnContract_Click(ContractKind kind) {

@@ -27,6 +27,7 @@ private:
   void UpdateNationList();
   void UpdateSelection();
   void UpdateContracts();
+  void MarkSelectedContract();
   void UpdateSelectedNationPanel();
   void UpdateActionButtons();
   // Tells whether there is any.
@@ -48,7 +49,7 @@ private:
   std::optional<int> selectedContract;
 
   List& nationList = Get<List>("nations");
-  List& contractList = Get<List>("contracts");
+  ScrollArea& contractList = Get<ScrollArea>("contracts");
   Toggle& toggleAutoAcceptNAP = Get<Toggle>("auto-accept");
   Panel_Contract_Details& details;
 };
