@@ -25,12 +25,6 @@ bool IsTrespassing(const Corps& corps) {
          !guest.Diplomacy.HasPendingOrActive<ContractWar>(guest, *host);
 }
 
-// Troops on a coast are attacked from the sea.
-bool IsLanding(const Battle& battle) {
-  return std::ranges::any_of(battle.Defenders(),
-                             [](const Corps* corps) { return !corps->GetPlace().IsWater(); });
-}
-
 void Regenerate(Division& division) {
   if (division.Organisation >= division.MaxOrganisation) return;
   const Nation& owner = division.OwnedBy();
@@ -42,28 +36,8 @@ void Regenerate(Division& division) {
 
 }  // namespace
 
-// From its ships a corps can hardly hurt a held coast, and such an attack holds it until its organisation is
-// gone, which may be never: so a new order calls it off. Every other battle holds the order, a fight between
-// ships at sea as well.
 void MilitaryController::GiveOrderMove(Corps& corps, Province& target) {
-  if (corps.GetPlace().IsWater() && &target != corps.GetMoveTarget()) CallOffLandings(corps);
   corps.MoveTo(target);
-}
-
-// A landing left without attackers ends now, so that its defenders and the map show it before the round.
-// Other battles that have come to an end wait for the round, as they always do.
-void MilitaryController::CallOffLandings(Corps& corps) {
-  std::vector<const Battle*> ended;
-  for (Battle* battle : std::vector(corps.InBattles)) {
-    if (!Contains(battle->Attackers(), &corps) || !IsLanding(*battle)) continue;
-    battle->LetLeave(corps);
-    if (!battle->Attackers().empty()) continue;
-    battle->DestroySelf();
-    ended.push_back(battle);
-  }
-  if (ended.empty()) return;
-  std::erase_if(battles, [&](const auto& battle) { return Contains(ended, battle.get()); });
-  ManageEmitters();
 }
 
 Corps& MilitaryController::PlaceNewCorps(std::unique_ptr<Division> division, Province& target) {

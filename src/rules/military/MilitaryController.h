@@ -18,8 +18,7 @@ class MilitaryController {
 public:
   explicit MilitaryController(WorldController& world) : world(world) {}
 
-  // A corps at sea that attacks a coast leaves those battles when its order changes; any other corps in
-  // battle keeps the new order until its battles are over.
+  // A corps in battle keeps the new order until its battles are over.
   void GiveOrderMove(Corps& corps, Province& target);
   // The division has been taken from the waiting list; the province is owned and controlled by its nation.
   Corps& PlaceNewCorps(std::unique_ptr<Division> division, Province& target);
@@ -53,7 +52,6 @@ public:
   void RegenerateCorps();
 
 private:
-  void CallOffLandings(Corps& corps);
   void Strike(Province& province);
 
   WorldController& world;
