@@ -52,7 +52,8 @@ public:
   }
   float GetNukeImportance() const;
 
-  // The corps standing here, in order of arrival. Copy the list before moving or deleting any of them.
+  // The corps standing here, in order of arrival but for those that UpdateArmySymbol brings forward. Copy the
+  // list before moving or deleting any of them.
   const std::vector<Corps*>& GetCorps() const { return corpsHere; }
   int CountCorps() const { return static_cast<int>(corpsHere.size()); }
   int CountCorpsOf(const Nation& owner) const;
@@ -66,6 +67,9 @@ public:
   bool AbandonedBy(const Nation& nation) const;
 
   void UpdateControllingNation();
+  // For when the troops here have changed. The first corps of each nation other than the main corps' own
+  // comes to the front, as the symbols show them, and the map hears of it.
+  void UpdateArmySymbol();
   // For when troops have come or gone, or the province has changed hands.
   void UpdateControlAndArmySymbol();
 

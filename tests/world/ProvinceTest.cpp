@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
-#include "support/TestWorld.h"
+#include "support/TestArmies.h"
 
 namespace hexfront {
 namespace {
@@ -44,6 +47,36 @@ TEST(Province, ThePlayerHearsWhatWasCapturedUnlessItIsOnlyHouses) {
   }
   EXPECT_THAT(game.Interface.News, testing::ElementsAre("We captured:\n2.50 Oil, 1.00 Civil structures"));
   EXPECT_EQ(game.At(3).ControlledBy(), nullptr) << "nobody's land cannot be taken";
+}
+
+// Each corps is its nation's letter, in lower case for rifles and in upper case for tanks. The main corps is
+// the first of the most frequent kind, or a corps of the player's that led before it; after the round the
+// first corps of every other nation stands in front, the one found last foremost. The order is given by the
+// places that the corps had.
+TEST(Province, TheRoundBringsTheFirstCorpsOfEveryOtherNationToTheFront) {
+  struct Case {
+    std::string_view Troops;
+    char Player;
+    std::string_view After;
+  };
+  const Case cases[] = {{"abbC", 0, "3102"}, {"bAAA", 0, "0123"}, {"bAAA", 'B', "1023"}, {"aa", 0, "01"}};
+  for (const auto& [troops, player, after] : cases) {
+    TestWorld game({"ABC"}, ArmyData());
+    if (player) game.PlayAs(player);
+    std::vector<const Corps*> added;
+    for (const char corps : troops) {
+      const bool tanks = std::isupper(static_cast<unsigned char>(corps));
+      const char nation = static_cast<char>(std::toupper(static_cast<unsigned char>(corps)));
+      added.push_back(&game.AddCorps(nation, game.At(0), 1, tanks ? "Tanks" : "Rifles"));
+    }
+
+    game.Play();
+    std::string order;
+    for (const Corps* corps : game.At(0).GetCorps()) {
+      order += static_cast<char>('0' + std::ranges::find(added, corps) - added.begin());
+    }
+    EXPECT_EQ(order, after) << troops << " played by " << (player ? player : '-');
+  }
 }
 
 // Goods lie in the provinces: a province that is taken brings its stocks to the taker, and one that is freed

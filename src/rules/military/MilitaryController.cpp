@@ -45,7 +45,7 @@ Corps& MilitaryController::PlaceNewCorps(std::unique_ptr<Division> division, Pro
   division->Organisation = division->MaxOrganisation;
   Corps& corps = world.CreateCorps(division->OwnedBy(), target);
   corps.AddDivision(std::move(division));
-  world.Map().UpdateArmySymbol(target);
+  target.UpdateArmySymbol();
   return corps;
 }
 
@@ -55,7 +55,7 @@ void MilitaryController::SplitCorps(const std::vector<Division*>& divisions) {
   Corps& split = world.CreateCorps(source.OwnedBy(), source.GetPlace());
   for (const Division* division : divisions) split.AddDivision(source.TakeDivision(*division));
   if (source.Divisions.empty()) DeleteCorps(source);
-  world.Map().UpdateArmySymbol(split.GetPlace());
+  split.GetPlace().UpdateArmySymbol();
 }
 
 void MilitaryController::UniteCorps(std::vector<Corps*> corps) {
@@ -66,17 +66,17 @@ void MilitaryController::UniteCorps(std::vector<Corps*> corps) {
     for (auto& division : std::exchange(other->Divisions, {})) united.AddDivision(std::move(division));
     DeleteCorps(*other);
   }
-  world.Map().UpdateArmySymbol(united.GetPlace());
+  united.GetPlace().UpdateArmySymbol();
 }
 
 void MilitaryController::SuspendCorps(Corps& corps) {
   Nation& owner = corps.OwnedBy();
-  const Province& place = corps.GetPlace();
+  Province& place = corps.GetPlace();
   for (const auto& division : corps.Divisions) {
     owner.IncreaseResource(ResourceKind::Manpower, division->Template().Buildable.CostsManpower);
   }
   DeleteCorps(corps);
-  world.Map().UpdateArmySymbol(place);
+  place.UpdateArmySymbol();
   owner.UpdateNationalResources();
   if (owner.IsPlayers()) {
     world.Interface().ShowNationPanel();
@@ -108,7 +108,11 @@ void MilitaryController::ReturnInvalidCorps() {
     Province& left = corps->GetPlace();
     Province* home = world.GetCentralProvince(corps->OwnedBy());
     SendHome(*corps, home);
-    if (home) home->UpdateControllingNation();
+    if (home) {
+      home->UpdateArmySymbol();
+      home->UpdateControllingNation();
+    }
+    left.UpdateArmySymbol();
     left.UpdateControllingNation();
   }
 }
@@ -192,7 +196,7 @@ void MilitaryController::Strike(Province& province) {
   }
   while (province.CountCorps() > 0) DeleteCorps(*province.GetCorps().front());
   world.Map().UpdateIcons(province);
-  world.Map().UpdateArmySymbol(province);
+  province.UpdateArmySymbol();
   world.History().MissileStruck(province);
 }
 

@@ -30,7 +30,7 @@ public:
   void SuspendCorps(Corps& corps);
   void DeleteCorps(Corps& corps);
   // Sets the corps down at home, stopped and without organisation, or disbands it when there is no home. It
-  // stays in its battles, and no province's controller is updated.
+  // stays in its battles, and neither province has its army symbol or controller updated.
   void SendHome(Corps& corps, Province* home);
   // Sends home every corps that stands in a land with which its nation is neither allied nor at war.
   void ReturnInvalidCorps();
