@@ -150,7 +150,7 @@ void Province::UpdateControllingNation() {
 }
 
 void Province::UpdateArmySymbol() {
-  if (!corpsHere.empty()) {
+  if (!Fogged && !corpsHere.empty()) {
     const std::vector<const Corps*> here(corpsHere.begin(), corpsHere.end());
     OrderedSet<const Nation*> nations{&FindMainCorps(here).OwnedBy()};
     for (const Corps* corps : here) {

@@ -67,8 +67,8 @@ public:
   bool AbandonedBy(const Nation& nation) const;
 
   void UpdateControllingNation();
-  // For when the troops here have changed. The first corps of each nation other than the main corps' own
-  // comes to the front, as the symbols show them, and the map hears of it.
+  // For when the troops here have changed. Unless the province is fogged, the first corps of each nation
+  // other than the main corps' own comes to the front, as the symbols show them. The map hears of it.
   void UpdateArmySymbol();
   // For when troops have come or gone, or the province has changed hands.
   void UpdateControlAndArmySymbol();
@@ -86,6 +86,8 @@ public:
   OrderedSet<Province*> Neighbours;
   // The body of water that it belongs to, or those that its coast touches.
   std::vector<Ocean> ConnectedOceans;
+  // Hidden from the player's nation by the fog of war, as the round last drew it. Not saved.
+  bool Fogged = false;
 
 private:
   friend class WorldController;

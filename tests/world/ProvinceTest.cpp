@@ -49,10 +49,28 @@ TEST(Province, ThePlayerHearsWhatWasCapturedUnlessItIsOnlyHouses) {
   EXPECT_EQ(game.At(3).ControlledBy(), nullptr) << "nobody's land cannot be taken";
 }
 
-// Each corps is its nation's letter, in lower case for rifles and in upper case for tanks. The main corps is
-// the first of the most frequent kind, or a corps of the player's that led before it; after the round the
-// first corps of every other nation stands in front, the one found last foremost. The order is given by the
-// places that the corps had.
+// Each corps is its nation's letter, in lower case for rifles and in upper case for tanks.
+std::vector<const Corps*> LayTroops(const TestWorld& game, std::string_view troops) {
+  std::vector<const Corps*> added;
+  for (const char corps : troops) {
+    const bool tanks = std::isupper(static_cast<unsigned char>(corps));
+    const char nation = static_cast<char>(std::toupper(static_cast<unsigned char>(corps)));
+    added.push_back(&game.AddCorps(nation, game.At(0), 1, tanks ? "Tanks" : "Rifles"));
+  }
+  return added;
+}
+
+// The corps by the places that they had when they were laid.
+std::string OrderOf(const Province& province, const std::vector<const Corps*>& added) {
+  std::string order;
+  for (const Corps* corps : province.GetCorps()) {
+    order += static_cast<char>('0' + (std::ranges::find(added, corps) - added.begin()));
+  }
+  return order;
+}
+
+// The main corps is the first of the most frequent kind, or a corps of the player's that led before it; after
+// the round the first corps of every other nation stands in front, the one found last foremost.
 TEST(Province, TheRoundBringsTheFirstCorpsOfEveryOtherNationToTheFront) {
   struct Case {
     std::string_view Troops;
@@ -61,21 +79,30 @@ TEST(Province, TheRoundBringsTheFirstCorpsOfEveryOtherNationToTheFront) {
   };
   const Case cases[] = {{"abbC", 0, "3102"}, {"bAAA", 0, "0123"}, {"bAAA", 'B', "1023"}, {"aa", 0, "01"}};
   for (const auto& [troops, player, after] : cases) {
-    TestWorld game({"ABC"}, ArmyData());
+    GameData data = ArmyData();
+    data.Settings.FogOfWar = false;
+    TestWorld game({"ABC"}, std::move(data));
     if (player) game.PlayAs(player);
-    std::vector<const Corps*> added;
-    for (const char corps : troops) {
-      const bool tanks = std::isupper(static_cast<unsigned char>(corps));
-      const char nation = static_cast<char>(std::toupper(static_cast<unsigned char>(corps)));
-      added.push_back(&game.AddCorps(nation, game.At(0), 1, tanks ? "Tanks" : "Rifles"));
-    }
-
+    const std::vector<const Corps*> added = LayTroops(game, troops);
     game.Play();
-    std::string order;
-    for (const Corps* corps : game.At(0).GetCorps()) {
-      order += static_cast<char>('0' + std::ranges::find(added, corps) - added.begin());
-    }
-    EXPECT_EQ(order, after) << troops << " played by " << (player ? player : '-');
+    EXPECT_EQ(OrderOf(game.At(0), added), after) << troops << " played by " << (player ? player : '-');
+  }
+}
+
+// The player, E, sees nothing of the first province from the round's end on. Without a fog of war its corps
+// change places again.
+TEST(Province, UnderTheFogOfWarItsCorpsKeepTheirPlaces) {
+  for (const bool fog : {true, false}) {
+    GameData data = ArmyData();
+    data.Settings.FogOfWar = fog;
+    TestWorld game({"ABD...E"}, std::move(data));
+    game.PlayAs('E');
+    const std::vector<const Corps*> added = LayTroops(game, "abbD");
+    game.Play();
+    ASSERT_EQ(game.At(0).Fogged, fog);
+    ASSERT_EQ(OrderOf(game.At(0), added), "3102");
+    game.Play();
+    EXPECT_EQ(OrderOf(game.At(0), added), fog ? "3102" : "0312") << "fog " << fog;
   }
 }
 

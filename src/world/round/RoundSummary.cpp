@@ -6,6 +6,7 @@
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractGeneral.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
@@ -96,6 +97,7 @@ void PresentRequest(Nation& played, const Message& request) {
     world.Interface().CreatePopupRequest(request);
   } else if (!isPeace && world.Player().HasContractInAutoAccept(*request->Sender, NameOf(*request))) {
     played.Diplomacy.Accept(*request);
+    DrawFogOfWarForPlayer(world);
     world.Map().UpdateCurrentMapmode();
   } else {
     world.Interface().CreateRequestEntry(request);
