@@ -149,9 +149,22 @@ void Province::UpdateControllingNation() {
   world.Map().UpdateStrips(*this);
 }
 
+void Province::UpdateArmySymbol() {
+  if (!Fogged && !corpsHere.empty()) {
+    const std::vector<const Corps*> here(corpsHere.begin(), corpsHere.end());
+    OrderedSet<const Nation*> nations{&FindMainCorps(here).OwnedBy()};
+    for (const Corps* corps : here) {
+      if (!nations.Add(&corps->OwnedBy())) continue;
+      const auto entry = std::ranges::find(corpsHere, corps);
+      std::rotate(corpsHere.begin(), entry, entry + 1);
+    }
+  }
+  world.Map().UpdateArmySymbol(*this);
+}
+
 void Province::UpdateControlAndArmySymbol() {
   UpdateControllingNation();
-  world.Map().UpdateArmySymbol(*this);
+  UpdateArmySymbol();
 }
 
 // Troops of the owner or of its allies have the last word. Others take the province from an enemy, and keep

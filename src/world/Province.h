@@ -52,7 +52,8 @@ public:
   }
   float GetNukeImportance() const;
 
-  // The corps standing here, in order of arrival. Copy the list before moving or deleting any of them.
+  // The corps standing here, in order of arrival but for those that UpdateArmySymbol brings forward. Copy the
+  // list before moving or deleting any of them.
   const std::vector<Corps*>& GetCorps() const { return corpsHere; }
   int CountCorps() const { return static_cast<int>(corpsHere.size()); }
   int CountCorpsOf(const Nation& owner) const;
@@ -66,6 +67,9 @@ public:
   bool AbandonedBy(const Nation& nation) const;
 
   void UpdateControllingNation();
+  // For when the troops here have changed. Unless the province is fogged, the first corps of each nation
+  // other than the main corps' own comes to the front, as the symbols show them. The map hears of it.
+  void UpdateArmySymbol();
   // For when troops have come or gone, or the province has changed hands.
   void UpdateControlAndArmySymbol();
 
@@ -82,6 +86,8 @@ public:
   OrderedSet<Province*> Neighbours;
   // The body of water that it belongs to, or those that its coast touches.
   std::vector<Ocean> ConnectedOceans;
+  // Hidden from the player's nation by the fog of war, as the round last drew it. Not saved.
+  bool Fogged = false;
 
 private:
   friend class WorldController;

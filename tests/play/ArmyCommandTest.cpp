@@ -2,6 +2,8 @@
 
 #include "ai/orders/StrategicManager.h"
 #include "base/Lists.h"
+#include "mapview/MapParts.h"
+#include "mapview/MapView.h"
 #include "screens/TestGame.h"
 #include "support/TestArmies.h"
 
@@ -147,6 +149,40 @@ TEST_F(ArmyCommand, AMissileStrikesItsTargetWhenTheRoundEnds) {
   EndRounds(1);
   EXPECT_THAT((std::array{CountCorpsAt(3), CountCorpsAt(4), CountCorpsAt(5)}), ElementsAre(1, 0, 1));
   EXPECT_EQ(game.TextOf("missile-count"), "1");
+}
+
+// A's corps marches from the west end of the middle row to its east end, the short way across the bay and
+// with a kept path on the map. E's fleet sails into the bay meanwhile, so that the way across is closed from
+// the land and a way around is left. The same game without a screen takes the same orders.
+TEST(MarchPaths, DrawingThemChangesNoGame) {
+  TestWorld world({"A..~E", "AA~AA", "AAAAA"});
+  world.PlayAs('A');
+  world.Sign(ContractKind::War, 'E', 'A');
+  world.AddCorps('E', world.At(3, 0)).MoveTo(world.At(2, 1));
+  world.AddCorps('A', world.At(0, 1));
+  TestGame game;
+  game.Play(world);
+  const std::string start = SavegameText(game.World());
+  const Random draws = game.World().Random();
+
+  game.TapProvince(game.At(0, 1));
+  game.Tap("corps-list/0");
+  game.TapProvince(game.At(3, 1));
+  game.Tap("corps-list/0");
+  const auto& paths = game->Map().Parts().Paths.Paths();
+  ASSERT_TRUE(std::ranges::any_of(paths, [](const auto& path) { return !path.FadingOut; }));
+  for (int round = 0; round < 2; ++round) {
+    game.PlayRound();
+    game.DismissPopups();
+  }
+  ASSERT_EQ(game.At(2, 2).CountCorps(), 1) << "the corps goes around the fleet";
+
+  const auto unseen = LoadWorld(world.Data, 1, XmlDocument("savegame.xml", start));
+  unseen->Random() = draws;
+  Corps& marcher = *unseen->GetProvinceByUID(game.At(0, 1).UID())->GetCorps().front();
+  unseen->Military().GiveOrderMove(marcher, *unseen->GetProvinceByUID(game.At(3, 1).UID()));
+  for (int round = 0; round < 2; ++round) unseen->DoNextRound();
+  EXPECT_EQ(SavegameText(*unseen), SavegameText(game.World()));
 }
 
 }  // namespace

@@ -29,7 +29,15 @@ protected:
     game.TapProvince(game.At(0));
   }
 
-  Corps& CorpsAt(int column, int index = 0) { return *game.At(column).GetCorps().at(index); }
+  // Of the province's owner: the ally's corps is brought forward when the game is loaded.
+  Corps& CorpsAt(int column, int index = 0) {
+    const Province& province = game.At(column);
+    std::vector<Corps*> owners;
+    for (Corps* corps : province.GetCorps()) {
+      if (&corps->OwnedBy() == province.OwnedBy()) owners.push_back(corps);
+    }
+    return *owners.at(index);
+  }
   std::size_t CountRows() { return game.Find("corps-list").ShownChildren().size(); }
   std::size_t CountSelected() { return game.World().Player().GetSelectedCorps().size(); }
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
-#include "support/TestWorld.h"
+#include "support/TestArmies.h"
 
 namespace hexfront {
 namespace {
@@ -44,6 +47,63 @@ TEST(Province, ThePlayerHearsWhatWasCapturedUnlessItIsOnlyHouses) {
   }
   EXPECT_THAT(game.Interface.News, testing::ElementsAre("We captured:\n2.50 Oil, 1.00 Civil structures"));
   EXPECT_EQ(game.At(3).ControlledBy(), nullptr) << "nobody's land cannot be taken";
+}
+
+// Each corps is its nation's letter, in lower case for rifles and in upper case for tanks.
+std::vector<const Corps*> LayTroops(const TestWorld& game, std::string_view troops) {
+  std::vector<const Corps*> added;
+  for (const char corps : troops) {
+    const bool tanks = std::isupper(static_cast<unsigned char>(corps));
+    const char nation = static_cast<char>(std::toupper(static_cast<unsigned char>(corps)));
+    added.push_back(&game.AddCorps(nation, game.At(0), 1, tanks ? "Tanks" : "Rifles"));
+  }
+  return added;
+}
+
+// The corps by the places that they had when they were laid.
+std::string OrderOf(const Province& province, const std::vector<const Corps*>& added) {
+  std::string order;
+  for (const Corps* corps : province.GetCorps()) {
+    order += static_cast<char>('0' + (std::ranges::find(added, corps) - added.begin()));
+  }
+  return order;
+}
+
+// The main corps is the first of the most frequent kind, or a corps of the player's that led before it; after
+// the round the first corps of every other nation stands in front, the one found last foremost.
+TEST(Province, TheRoundBringsTheFirstCorpsOfEveryOtherNationToTheFront) {
+  struct Case {
+    std::string_view Troops;
+    char Player;
+    std::string_view After;
+  };
+  const Case cases[] = {{"abbC", 0, "3102"}, {"bAAA", 0, "0123"}, {"bAAA", 'B', "1023"}, {"aa", 0, "01"}};
+  for (const auto& [troops, player, after] : cases) {
+    GameData data = ArmyData();
+    data.Settings.FogOfWar = false;
+    TestWorld game({"ABC"}, std::move(data));
+    if (player) game.PlayAs(player);
+    const std::vector<const Corps*> added = LayTroops(game, troops);
+    game.Play();
+    EXPECT_EQ(OrderOf(game.At(0), added), after) << troops << " played by " << (player ? player : '-');
+  }
+}
+
+// The player, E, sees nothing of the first province from the round's end on. Without a fog of war its corps
+// change places again.
+TEST(Province, UnderTheFogOfWarItsCorpsKeepTheirPlaces) {
+  for (const bool fog : {true, false}) {
+    GameData data = ArmyData();
+    data.Settings.FogOfWar = fog;
+    TestWorld game({"ABD...E"}, std::move(data));
+    game.PlayAs('E');
+    const std::vector<const Corps*> added = LayTroops(game, "abbD");
+    game.Play();
+    ASSERT_EQ(game.At(0).Fogged, fog);
+    ASSERT_EQ(OrderOf(game.At(0), added), "3102");
+    game.Play();
+    EXPECT_EQ(OrderOf(game.At(0), added), fog ? "3102" : "0312") << "fog " << fog;
+  }
 }
 
 // Goods lie in the provinces: a province that is taken brings its stocks to the taker, and one that is freed

@@ -1,10 +1,10 @@
 #include "mapview/modes/Mapmode.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "mapview/MapParts.h"
 #include "mapview/MapView.h"
-#include "rules/military/Corps.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Province.h"
@@ -12,38 +12,6 @@
 #include "world/WorldSettings.h"
 
 namespace hexfront {
-namespace {
-
-bool AreAllied(const Nation& view, const Nation* other) {
-  return other && other != &view && view.Diplomacy.HasActive(ContractKind::Alliance, view, *other);
-}
-
-bool IsWatchedBy(const Nation& view, const Province& province) {
-  return province.ControlledBy() == &view || AreAllied(view, province.ControlledBy()) ||
-         province.CountCorpsOf(view) > 0;
-}
-
-bool HasAlliedFleet(const Nation& view, const Province& province) {
-  const auto isAllied = [&](const Corps* corps) { return AreAllied(view, &corps->OwnedBy()); };
-  return province.IsWater() && std::ranges::any_of(province.GetCorps(), isAllied);
-}
-
-// By Province::Index. An ally's fleet reports the sea and the foreign shores around it, but not land that
-// nobody holds.
-std::vector<bool> FindProvincesInSight(const WorldController& world, const Nation& view) {
-  std::vector<bool> inSight(world.Provinces().size());
-  for (const Province* province : world.Provinces()) {
-    const bool watched = IsWatchedBy(view, *province);
-    if (!watched && !HasAlliedFleet(view, *province)) continue;
-    inSight[province->Index()] = true;
-    for (const Province* neighbour : province->Neighbours) {
-      if (watched || neighbour->IsWater() || neighbour->ControlledBy()) inSight[neighbour->Index()] = true;
-    }
-  }
-  return inSight;
-}
-
-}  // namespace
 
 Mapmode::Mapmode(MapView& map) : map(map), world(map.Parts().World), provinces(map.Parts().Provinces) {}
 

@@ -22,25 +22,6 @@ constexpr float GlidesPerSecond = 2;
 // From the middle of a row of symbols to its lower right end.
 constexpr Vec2 HalfDiagonal = Vec2{1, -1} * (0.075f / std::numbers::sqrt2_v<float>);
 
-// The first corps of the most frequent kind leads, unless one of the player's has led on the way there.
-const Corps& FindMainCorps(const std::vector<const Corps*>& corpsHere) {
-  std::vector<const DivisionTemplate*> kinds;
-  kinds.reserve(corpsHere.size());
-  for (const Corps* corps : corpsHere) kinds.push_back(&corps->GetMostOftenDivision()->Template());
-
-  const Corps* leader = corpsHere.front();
-  const Corps* playersLeader = nullptr;
-  std::ptrdiff_t bestScore = 0;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const std::ptrdiff_t score = std::ranges::count(kinds, kinds[i]);
-    if (score <= bestScore) continue;
-    bestScore = score;
-    leader = corpsHere[i];
-    if (leader->OwnedBy().IsPlayers()) playersLeader = leader;
-  }
-  return playersLeader ? *playersLeader : *leader;
-}
-
 void SpreadAlongDiagonal(std::vector<ArmySymbol>& row) {
   for (std::size_t k = 0; k < row.size(); ++k) {
     row[k].Offset =

@@ -43,11 +43,19 @@ bool IsAttack(const Corps& corps) {
 
 }  // namespace
 
+Waypoints::Waypoints(WorldController& world) : world(world) {}
+
+Waypoints::~Waypoints() = default;
+
 void Waypoints::Create(const Corps& corps, bool destroyImmediately) {
+  Trace(corps, destroyImmediately, world.Pathfinder());
+}
+
+void Waypoints::Trace(const Corps& corps, bool destroyImmediately, Pathfinder& finder) {
   if (!corps.HasMoveOrder()) return;
   Remove(&corps, destroyImmediately);
-  world.Pathfinder().InitializeMap(corps.OwnedBy());
-  const std::vector<Province*> way = world.Pathfinder().GetPath(corps.GetPlace(), *corps.GetMoveTarget());
+  finder.InitializeMap(corps.OwnedBy());
+  const std::vector<Province*> way = finder.GetPath(corps.GetPlace(), *corps.GetMoveTarget());
   if (way.size() < 2) return;
 
   // A step across the edge leaves the map on one side and ends on the other.
@@ -82,7 +90,9 @@ void Waypoints::Refresh() {
       path.FadingOut = true;
     }
   }
-  for (const Corps* corps : marching) Create(*corps, /*destroyImmediately=*/true);
+  if (marching.empty()) return;
+  if (!redrawFinder) redrawFinder = std::make_unique<Pathfinder>(world);
+  for (const Corps* corps : marching) Trace(*corps, /*destroyImmediately=*/true, *redrawFinder);
 }
 
 void Waypoints::Advance(float frameTime) {

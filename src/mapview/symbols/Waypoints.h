@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/Color.h"
@@ -10,6 +11,7 @@ namespace hexfront {
 
 class Corps;
 class MapPainter;
+class Pathfinder;
 class WorldController;
 struct MapStyle;
 
@@ -25,7 +27,8 @@ public:
     float FadingTime = 0;
   };
 
-  explicit Waypoints(WorldController& world) : world(world) {}
+  explicit Waypoints(WorldController& world);
+  ~Waypoints();
 
   void Create(const Corps& corps, bool destroyImmediately);
   // Those of one corps, or of all.
@@ -39,7 +42,12 @@ public:
   void Draw(const MapPainter& painter, const MapStyle& style) const;
 
 private:
+  void Trace(const Corps& corps, bool destroyImmediately, Pathfinder& finder);
+
   WorldController& world;
+  // Whose view the world's path finder holds decides which paths the next round works out anew, so the
+  // paths drawn again after a round are found on a map of their own.
+  std::unique_ptr<Pathfinder> redrawFinder;
   std::vector<Path> paths;
 };
 

@@ -75,9 +75,13 @@ void SendTroopsHome(const Nation& nation, const Nation& formerEnemy) {
     Province& place = corps->GetPlace();
     if (place.OwnedBy() != &formerEnemy) continue;
     world.Military().SendHome(*corps, home);
-    place.UpdateControlAndArmySymbol();
+    place.UpdateArmySymbol();
+    place.UpdateControllingNation();
   }
-  if (home) home->UpdateControlAndArmySymbol();
+  if (home) {
+    home->UpdateArmySymbol();
+    home->UpdateControllingNation();
+  }
 }
 
 }  // namespace

@@ -243,4 +243,25 @@ void Corps::ParseDivisions(const XmlElement& element) {
   }
 }
 
+const Corps& FindMainCorps(const std::vector<const Corps*>& corpsHere) {
+  std::vector<const DivisionTemplate*> kinds;
+  kinds.reserve(corpsHere.size());
+  for (const Corps* corps : corpsHere) {
+    const Division* mostOften = corps->GetMostOftenDivision();
+    kinds.push_back(mostOften ? &mostOften->Template() : nullptr);
+  }
+
+  const Corps* leader = corpsHere.front();
+  const Corps* playersLeader = nullptr;
+  std::ptrdiff_t bestScore = 0;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const std::ptrdiff_t score = std::ranges::count(kinds, kinds[i]);
+    if (score <= bestScore) continue;
+    bestScore = score;
+    leader = corpsHere[i];
+    if (leader->OwnedBy().IsPlayers()) playersLeader = leader;
+  }
+  return playersLeader ? *playersLeader : *leader;
+}
+
 }  // namespace hexfront

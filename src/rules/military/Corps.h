@@ -103,4 +103,8 @@ private:
   std::uint64_t pathStamp;
 };
 
+// Of corps standing together, the one whose symbol speaks for all of them: the first of the most frequent
+// kind, unless one of the player's has led on the way there.
+const Corps& FindMainCorps(const std::vector<const Corps*>& corpsHere);
+
 }  // namespace hexfront

@@ -25,12 +25,6 @@ bool IsTrespassing(const Corps& corps) {
          !guest.Diplomacy.HasPendingOrActive<ContractWar>(guest, *host);
 }
 
-// Troops on a coast are attacked from the sea.
-bool IsLanding(const Battle& battle) {
-  return std::ranges::any_of(battle.Defenders(),
-                             [](const Corps* corps) { return !corps->GetPlace().IsWater(); });
-}
-
 void Regenerate(Division& division) {
   if (division.Organisation >= division.MaxOrganisation) return;
   const Nation& owner = division.OwnedBy();
@@ -42,28 +36,8 @@ void Regenerate(Division& division) {
 
 }  // namespace
 
-// From its ships a corps can hardly hurt a held coast, and such an attack holds it until its organisation is
-// gone, which may be never: so a new order calls it off. Every other battle holds the order, a fight between
-// ships at sea as well.
 void MilitaryController::GiveOrderMove(Corps& corps, Province& target) {
-  if (corps.GetPlace().IsWater() && &target != corps.GetMoveTarget()) CallOffLandings(corps);
   corps.MoveTo(target);
-}
-
-// A landing left without attackers ends now, so that its defenders and the map show it before the round.
-// Other battles that have come to an end wait for the round, as they always do.
-void MilitaryController::CallOffLandings(Corps& corps) {
-  std::vector<const Battle*> ended;
-  for (Battle* battle : std::vector(corps.InBattles)) {
-    if (!Contains(battle->Attackers(), &corps) || !IsLanding(*battle)) continue;
-    battle->LetLeave(corps);
-    if (!battle->Attackers().empty()) continue;
-    battle->DestroySelf();
-    ended.push_back(battle);
-  }
-  if (ended.empty()) return;
-  std::erase_if(battles, [&](const auto& battle) { return Contains(ended, battle.get()); });
-  ManageEmitters();
 }
 
 Corps& MilitaryController::PlaceNewCorps(std::unique_ptr<Division> division, Province& target) {
@@ -71,7 +45,7 @@ Corps& MilitaryController::PlaceNewCorps(std::unique_ptr<Division> division, Pro
   division->Organisation = division->MaxOrganisation;
   Corps& corps = world.CreateCorps(division->OwnedBy(), target);
   corps.AddDivision(std::move(division));
-  world.Map().UpdateArmySymbol(target);
+  target.UpdateArmySymbol();
   return corps;
 }
 
@@ -81,7 +55,7 @@ void MilitaryController::SplitCorps(const std::vector<Division*>& divisions) {
   Corps& split = world.CreateCorps(source.OwnedBy(), source.GetPlace());
   for (const Division* division : divisions) split.AddDivision(source.TakeDivision(*division));
   if (source.Divisions.empty()) DeleteCorps(source);
-  world.Map().UpdateArmySymbol(split.GetPlace());
+  split.GetPlace().UpdateArmySymbol();
 }
 
 void MilitaryController::UniteCorps(std::vector<Corps*> corps) {
@@ -92,17 +66,17 @@ void MilitaryController::UniteCorps(std::vector<Corps*> corps) {
     for (auto& division : std::exchange(other->Divisions, {})) united.AddDivision(std::move(division));
     DeleteCorps(*other);
   }
-  world.Map().UpdateArmySymbol(united.GetPlace());
+  united.GetPlace().UpdateArmySymbol();
 }
 
 void MilitaryController::SuspendCorps(Corps& corps) {
   Nation& owner = corps.OwnedBy();
-  const Province& place = corps.GetPlace();
+  Province& place = corps.GetPlace();
   for (const auto& division : corps.Divisions) {
     owner.IncreaseResource(ResourceKind::Manpower, division->Template().Buildable.CostsManpower);
   }
   DeleteCorps(corps);
-  world.Map().UpdateArmySymbol(place);
+  place.UpdateArmySymbol();
   owner.UpdateNationalResources();
   if (owner.IsPlayers()) {
     world.Interface().ShowNationPanel();
@@ -134,7 +108,11 @@ void MilitaryController::ReturnInvalidCorps() {
     Province& left = corps->GetPlace();
     Province* home = world.GetCentralProvince(corps->OwnedBy());
     SendHome(*corps, home);
-    if (home) home->UpdateControllingNation();
+    if (home) {
+      home->UpdateArmySymbol();
+      home->UpdateControllingNation();
+    }
+    left.UpdateArmySymbol();
     left.UpdateControllingNation();
   }
 }
@@ -218,7 +196,7 @@ void MilitaryController::Strike(Province& province) {
   }
   while (province.CountCorps() > 0) DeleteCorps(*province.GetCorps().front());
   world.Map().UpdateIcons(province);
-  world.Map().UpdateArmySymbol(province);
+  province.UpdateArmySymbol();
   world.History().MissileStruck(province);
 }
 

@@ -18,8 +18,7 @@ class MilitaryController {
 public:
   explicit MilitaryController(WorldController& world) : world(world) {}
 
-  // A corps at sea that attacks a coast leaves those battles when its order changes; any other corps in
-  // battle keeps the new order until its battles are over.
+  // A corps in battle keeps the new order until its battles are over.
   void GiveOrderMove(Corps& corps, Province& target);
   // The division has been taken from the waiting list; the province is owned and controlled by its nation.
   Corps& PlaceNewCorps(std::unique_ptr<Division> division, Province& target);
@@ -31,7 +30,7 @@ public:
   void SuspendCorps(Corps& corps);
   void DeleteCorps(Corps& corps);
   // Sets the corps down at home, stopped and without organisation, or disbands it when there is no home. It
-  // stays in its battles, and no province's controller is updated.
+  // stays in its battles, and neither province has its army symbol or controller updated.
   void SendHome(Corps& corps, Province* home);
   // Sends home every corps that stands in a land with which its nation is neither allied nor at war.
   void ReturnInvalidCorps();
@@ -53,7 +52,6 @@ public:
   void RegenerateCorps();
 
 private:
-  void CallOffLandings(Corps& corps);
   void Strike(Province& province);
 
   WorldController& world;

@@ -6,6 +6,7 @@
 #include "rules/diplomacy/DiplomacyCleanUp.h"
 #include "rules/economy/MarketController.h"
 #include "rules/military/MilitaryController.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Province.h"
@@ -81,6 +82,7 @@ void UpdateAccounts(WorldController& world) {
 }
 
 void ReportToPlayer(WorldController& world) {
+  DrawFogOfWarForPlayer(world);
   world.Map().UpdateCurrentMapmode();
   world.Interface().UpdateSidePanels();
   CreateSummaryPopups(world);

@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractPeace.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
@@ -90,6 +91,7 @@ void PresentRequest(Nation& played, const Message& request) {
     world.Interface().CreatePopupRequest(request);
   } else if (!isPeace && world.Player().HasContractInAutoAccept(*request->Sender, NameOf(*request))) {
     played.Diplomacy.Accept(*request);
+    DrawFogOfWarForPlayer(world);
     world.Map().UpdateCurrentMapmode();
   } else {
     world.Player().Requests.CreateEntry(request);

@@ -57,7 +57,7 @@ void LoadArmies(WorldController& world, const XmlElement& corps, const XmlElemen
 }
 
 void DeriveUnsavedState(WorldController& world) {
-  for (Province* province : world.Provinces()) province->UpdateControllingNation();
+  for (Province* province : world.Provinces()) province->UpdateControlAndArmySymbol();
   for (Nation* nation : world.Nations()) nation->UpdateNationalResources();
   world.Pathfinder().InitializeMap(*world.Nations().front(), /*fullReset=*/true);
 }

@@ -147,8 +147,11 @@ TEST_F(Meeting, AttackersFightFromWhereTheyCameAndAlliesStandByTheHolder) {
   EXPECT_THAT(BattleNumber(2).Defenders(), ElementsAre(&ally));
 
   Corps& relief = game.AddCorps('B', field);
+  Corps& beaten = game.AddCorps('B', field);
+  beaten.Surrendered = true;
   game->Military().CheckForJoiningBattles();
   EXPECT_THAT(relief.InBattles, ElementsAre(&BattleNumber(0)));
+  EXPECT_FALSE(beaten.IsInBattle()) << "a surrendered corps joins no battle";
 }
 
 TEST_F(Meeting, NationsAtPeaceShareAProvince) {
@@ -170,6 +173,19 @@ TEST_F(Meeting, AmongNewcomersTheOwnerHoldsElseALotDecides) {
   ASSERT_EQ(OpenBattles(), 2u);
   EXPECT_THAT(BattleNumber(0).Defenders(), ElementsAre(&lucky));
   EXPECT_THAT(BattleNumber(1).Defenders(), ElementsAre(&owner));
+}
+
+// A has taken B's province, and both march into it at once.
+TEST_F(Meeting, AmongNewcomersTheOwnerHoldsBeforeTheOccupier) {
+  game.Sign(ContractKind::War, 'A', 'B');
+  game->SetProvinceController(field, &game['A']);
+  Corps& occupier = Arrive('A', west, field);
+  Corps& owner = Arrive('B', east, field);
+
+  ASSERT_EQ(OpenBattles(), 1u);
+  EXPECT_THAT(BattleNumber(0).Defenders(), ElementsAre(&owner));
+  EXPECT_THAT(BattleNumber(0).Attackers(), ElementsAre(&occupier));
+  EXPECT_EQ(&occupier.GetPlace(), &west);
 }
 
 TEST_F(Meeting, AnAttackerPutBackMeetsThoseWhoFollowedIt) {

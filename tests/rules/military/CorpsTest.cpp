@@ -27,6 +27,23 @@ TEST(Corps, KeepsItsPathUntilTheTargetOrTheMapChanges) {
   EXPECT_FALSE(corps.HasMoveOrder());
 }
 
+// Both have surrendered and flee east: one two provinces into its own land, the other into neutral land.
+TEST(Corps, StaysSurrenderedUntilItArrivesOrFindsNoWay) {
+  TestWorld game({"AAAB"}, ArmyData());
+  Corps& fleeing = game.AddCorps('A', game.At(0));
+  Corps& stuck = game.AddCorps('A', game.At(0));
+  fleeing.Surrendered = stuck.Surrendered = true;
+  fleeing.MoveTo(game.At(2));
+  stuck.MoveTo(game.At(3));
+
+  fleeing.DoNextRound();
+  stuck.DoNextRound();
+  EXPECT_TRUE(fleeing.Surrendered) << "it has a step to go";
+  EXPECT_FALSE(stuck.Surrendered) << "it finds no way";
+  fleeing.DoNextRound();
+  EXPECT_FALSE(fleeing.Surrendered) << "it has arrived";
+}
+
 // The order is planned while the border is closed, and the same order is given again every round, as the
 // player or a computer player would. Nothing changes hands before the corps moves.
 TEST(Corps, AnOrderGivenInPeaceMarchesOnceTheWarBegins) {

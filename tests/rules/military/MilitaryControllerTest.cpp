@@ -53,55 +53,24 @@ TEST(MilitaryController, OnlyCorpsAtRestRecover) {
 }
 
 // The corps has tried to enter the enemy's province on the right, a coast, land or a fleet's sea, and fights
-// from where it was put back. Then it is ordered home, to stay where it is, or on as before.
-TEST(MilitaryController, ANewOrderCallsOffOnlyAnAttackFromTheSeaOnACoast) {
-  struct Case {
-    const char* Map;
-    int NewTarget;
-    bool KeepsFighting;
-  };
-  const Case cases[] = {
-      {"A~B", 0, false}, {"A~B", 1, false}, {"A~B", 2, true}, {"AAB", 0, true}, {"A~~B", 0, true}};
-  for (const Case& test : cases) {
-    const std::string name = fmt::format("{} ordered to {}", test.Map, test.NewTarget);
-    TestWorld game({test.Map}, ArmyData());
+// from where it was put back. Its new order waits for the battle, from the sea as on land.
+TEST(MilitaryController, ABattleHoldsACorpsThatGetsANewOrder) {
+  for (const char* map : {"A~B", "AAB", "A~~B"}) {
+    TestWorld game({map}, ArmyData());
     game.Sign(ContractKind::War, 'A', 'B');
     Corps& attacker = game.AddCorps('A', game.At(1));
     attacker.MoveTo(game.At(2));
-    game.AddCorps('B', game.At(2));
+    Corps& defender = game.AddCorps('B', game.At(2));
     game.Play();
-    ASSERT_TRUE(attacker.IsInBattleAttacker()) << name;
+    ASSERT_TRUE(attacker.IsInBattleAttacker()) << map;
 
-    game->Military().GiveOrderMove(attacker, game.At(test.NewTarget));
-    EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
-    EXPECT_EQ(game.At(2).GetCorps().front()->IsInBattle(), test.KeepsFighting) << name;
+    game->Military().GiveOrderMove(attacker, game.At(0));
+    EXPECT_TRUE(attacker.IsInBattleAttacker() && defender.IsInBattleDefender()) << map;
     game.Play();
-    EXPECT_EQ(attacker.IsInBattle(), test.KeepsFighting) << name;
-    EXPECT_EQ(game->Military().Battles().empty(), !test.KeepsFighting) << name;
-    EXPECT_EQ(&attacker.GetPlace(), &game.At(test.KeepsFighting ? 1 : test.NewTarget)) << name;
+    EXPECT_TRUE(attacker.IsInBattleAttacker()) << map;
+    EXPECT_EQ(&attacker.GetPlace(), &game.At(1)) << map;
+    EXPECT_EQ(attacker.GetMoveTarget(), &game.At(0)) << map;
   }
-}
-
-// The fleet attacks a coast and is attacked by ships; elsewhere a battle has lost its defenders.
-TEST(MilitaryController, CallingOffALandingLeavesEveryOtherBattleToTheRound) {
-  TestWorld game({"A~BB", "~~~~"}, ArmyData());
-  game.Sign(ContractKind::War, 'A', 'B');
-  Corps& fleet = game.AddCorps('A', game.At(1));
-  fleet.MoveTo(game.At(2));
-  StartBattle(fleet, game.AddCorps('B', game.At(2)));
-  StartBattle(game.AddCorps('B', game.At(1, 1)), fleet);
-  Corps& besieger = game.AddCorps('A', game.At(2));
-  Corps& gone = game.AddCorps('B', game.At(3));
-  StartBattle(besieger, gone).LetLeave(gone);
-
-  game->Military().GiveOrderMove(fleet, game.At(0));
-  EXPECT_TRUE(fleet.IsInBattleDefender() && !fleet.IsInBattleAttacker());
-  EXPECT_EQ(game->Military().Battles().size(), 2u);
-  EXPECT_TRUE(besieger.IsInBattleAttacker()) << "it stands still for this round, as it would have";
-  game.Play();
-  EXPECT_EQ(game->Military().Battles().size(), 1u);
-  EXPECT_EQ(&fleet.GetPlace(), &game.At(1)) << "the ships hold it, and its new order waits";
-  EXPECT_EQ(fleet.GetMoveTarget(), &game.At(0));
 }
 
 TEST(MilitaryController, TrespassersGoHomeOrAreDisbanded) {
