@@ -124,22 +124,6 @@ std::vector<ArmySymbols::Shown> ArmySymbols::SeenBy(const MapPainter& painter) {
   return seen;
 }
 
-Province* ArmySymbols::PickAt(Vec2 point) {
-  Province* picked = nullptr;
-  for (const ProvinceView* view : provinces.InDrawingOrder()) {
-    if (view->Fogged || !AreWithin(view->Position, point, SymbolReach)) continue;
-    for (const ArmySymbol& symbol : In(*view->Record)) {
-      const Vec2 place = view->Position + symbol.Offset;
-      const bool onBadge =
-          symbol.DataVisible && Rect::Around(place + style.Badge.Offset, style.Badge.Size).Contains(point);
-      if (onBadge || Rect::Around(place + style.Plate.Offset, style.Plate.Size).Contains(point)) {
-        picked = view->Record;
-      }
-    }
-  }
-  return picked;
-}
-
 std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere) const {
   if (corpsHere.empty()) return {};
   const Corps& mainCorps = FindMainCorps(corpsHere);
