@@ -110,15 +110,18 @@ TEST_F(DrawingTest, TheMainSymbolSumsUpAllCorpsAndOtherNationsLineUpBehindIt) {
   EXPECT_FLOAT_EQ(row[2].Bar, 2.0f / 3);
 }
 
-TEST_F(DrawingTest, CorpsThatMarchedTogetherGlideAsOneForHalfASecond) {
-  for (int i = 0; i < 2; ++i) game.AddCorps('A', game.At(0)).MoveTo(game.At(2));
+TEST_F(DrawingTest, OfCorpsThatMarchedTogetherOnlyTheFirstGlidesForHalfASecond) {
+  game.AddCorps('A', game.At(0), 2).MoveTo(game.At(2));
+  game.AddCorps('A', game.At(0), 1).MoveTo(game.At(2));
   game.AddCorps('C', game.At(6)).MoveTo(game.At(8));
   Show();
   game->IsCalculating = true;
   game.Play();
   application.Step();
-  EXPECT_EQ(Parts().Armies.Gliders().size(), 1) << "nothing glides in the fog";
-  EXPECT_TRUE(Parts().Armies.In(game.At(1)).empty());
+  ASSERT_EQ(Parts().Armies.Gliders().size(), 1) << "nothing glides in the fog";
+  EXPECT_EQ(Parts().Armies.Gliders()[0].Symbol.Divisions, 2) << "the first glides with its own figures";
+  ASSERT_EQ(Parts().Armies.In(game.At(1)).size(), 1) << "the second is there at once";
+  EXPECT_EQ(Parts().Armies.In(game.At(1))[0].Divisions, 1);
 
   bool finished = false;
   map->AnimateCorpsMovements([&] { finished = true; });
