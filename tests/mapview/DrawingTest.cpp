@@ -129,7 +129,8 @@ TEST_F(DrawingTest, OfCorpsThatMarchedTogetherOnlyTheFirstGlidesForHalfASecond) 
   EXPECT_FALSE(finished);
   application.StepFor(0.1f);
   EXPECT_TRUE(finished);
-  EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 2);
+  EXPECT_TRUE(Parts().Armies.Gliders().empty());
+  EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 3);
 }
 
 TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
@@ -138,9 +139,18 @@ TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
   StartBattle(attacker, game.AddCorps('B', game.At(3, 1)));
   StartBattle(game.AddCorps('B', game.At(5)), game.AddCorps('C', game.At(6)));
   Show();
-  std::string burning;
-  for (const auto& battle : Parts().Effects.Battles()) burning += battle.Emitter.IsActive() ? '*' : '.';
-  EXPECT_EQ(burning, "**.*..");
+  const auto burning = [&] {
+    std::string fires;
+    for (const auto& battle : Parts().Effects.Battles()) fires += battle.Emitter.IsActive() ? '*' : '.';
+    return fires;
+  };
+  EXPECT_EQ(burning(), "**.*..");
+
+  // When the battle whose fire a province shows ends, the next one launched from there takes it over.
+  Battle& first = *game->Military().Battles().front();
+  first.LetLeave(*first.Defenders().front());
+  application.StepFor(0.1f);
+  EXPECT_EQ(burning(), "**..");
 
   game->Military().DeleteCorps(attacker);
   game->Military().DeleteObsoleteBattles();
