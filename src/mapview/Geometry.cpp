@@ -17,6 +17,14 @@ constexpr Vec2 MergedCells[] = {
 constexpr float TipHeight = RowDistance * 2 / 3;
 constexpr float Tolerance = 0.001f;
 
+struct Circle {
+  Vec2 Center;
+  float Radius;
+};
+// From a merged province's position, before its scale.
+constexpr Circle MergedColliders[] = {
+    {{0, 0.15f}, 0.25f}, {{-0.25f, -0.18f}, 0.26f}, {{0.25f, -0.18f}, 0.26f}};
+
 }  // namespace
 
 Vec2 TurnedUp(float degrees) {
@@ -44,6 +52,16 @@ bool Covers(const Province& province, Vec2 point) {
     const float sideways = std::abs(offset.x);
     return sideways <= CellWidth / 2 + Tolerance &&
            std::abs(offset.y) <= TipHeight * (1 - sideways / CellWidth) + Tolerance;
+  });
+}
+
+bool IsOnCollider(const Province& province, Vec2 point) {
+  if (province.ScaleLevel != 1) return Covers(province, point);
+  const Vec2 scale = province.Scale;
+  const Vec2 offset = point - province.Position;
+  return std::ranges::any_of(MergedColliders, [&](const Circle& circle) {
+    const Vec2 center{circle.Center.x * scale.x, circle.Center.y * scale.y};
+    return Distance(offset, center) <= circle.Radius * std::max(std::abs(scale.x), std::abs(scale.y));
   });
 }
 

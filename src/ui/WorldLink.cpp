@@ -1,6 +1,5 @@
 #include "ui/WorldLink.h"
 
-#include "mapview/MapView.h"
 #include "ui/Game.h"
 #include "ui/hud/Can_Game_UI_Code.h"
 #include "ui/hud/Panel_Corps_Code.h"
@@ -45,13 +44,9 @@ void WorldLink::ShowNationPanel() {
   game.Hud().NationPanel().Show(game.PlayedNation());
 }
 
-// The side menu stays open on the province it showed, but that province is no longer the selected one: what
-// stands there has changed, so the player's next tap on it opens it afresh, on the corps that are there now,
-// instead of closing it.
 void WorldLink::UpdateSidePanels() {
   game.Hud().Sidemenu().ProvinceTab().UpdateData();
   ShowCorpsPanelAgain();
-  game.Map().DeselectProvince();
 }
 
 void WorldLink::ShowCorpsPanelAgain() {

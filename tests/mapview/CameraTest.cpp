@@ -91,7 +91,7 @@ TEST_F(CameraTest, WheelAndKeysZoom) {
   EXPECT_FLOAT_EQ(View().Size, 3);
 }
 
-TEST_F(CameraTest, ThePreviewPicksOnThePressAndOnlyInsideItsPanel) {
+TEST_F(CameraTest, ThePreviewPicksOnThePressInsideItsPanelAndZoomsWithTheWheelAnywhere) {
   Show();
   map->GetMainCamera().SetActive(false);
   PreviewCamera& preview = map->GetPreviewCamera();
@@ -115,6 +115,9 @@ TEST_F(CameraTest, ThePreviewPicksOnThePressAndOnlyInsideItsPanel) {
   user.Wheel({600, 300}, -1);
   application.Step();
   EXPECT_FLOAT_EQ(preview.View().Size, 5);
+  user.Wheel({100, 300}, 1);
+  application.Step();
+  EXPECT_FLOAT_EQ(preview.View().Size, 3) << "the wheel zooms the preview wherever the pointer is";
 }
 
 }  // namespace

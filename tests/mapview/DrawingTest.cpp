@@ -110,15 +110,18 @@ TEST_F(DrawingTest, TheMainSymbolSumsUpAllCorpsAndOtherNationsLineUpBehindIt) {
   EXPECT_FLOAT_EQ(row[2].Bar, 2.0f / 3);
 }
 
-TEST_F(DrawingTest, CorpsThatMarchedTogetherGlideAsOneForHalfASecond) {
-  for (int i = 0; i < 2; ++i) game.AddCorps('A', game.At(0)).MoveTo(game.At(2));
+TEST_F(DrawingTest, OfCorpsThatMarchedTogetherOnlyTheFirstGlidesForHalfASecond) {
+  game.AddCorps('A', game.At(0), 2).MoveTo(game.At(2));
+  game.AddCorps('A', game.At(0), 1).MoveTo(game.At(2));
   game.AddCorps('C', game.At(6)).MoveTo(game.At(8));
   Show();
   game->IsCalculating = true;
   game.Play();
   application.Step();
-  EXPECT_EQ(Parts().Armies.Gliders().size(), 1) << "nothing glides in the fog";
-  EXPECT_TRUE(Parts().Armies.In(game.At(1)).empty());
+  ASSERT_EQ(Parts().Armies.Gliders().size(), 1) << "nothing glides in the fog";
+  EXPECT_EQ(Parts().Armies.Gliders()[0].Symbol.Divisions, 2) << "the first glides with its own figures";
+  ASSERT_EQ(Parts().Armies.In(game.At(1)).size(), 1) << "the second is there at once";
+  EXPECT_EQ(Parts().Armies.In(game.At(1))[0].Divisions, 1);
 
   bool finished = false;
   map->AnimateCorpsMovements([&] { finished = true; });
@@ -126,7 +129,8 @@ TEST_F(DrawingTest, CorpsThatMarchedTogetherGlideAsOneForHalfASecond) {
   EXPECT_FALSE(finished);
   application.StepFor(0.1f);
   EXPECT_TRUE(finished);
-  EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 2);
+  EXPECT_TRUE(Parts().Armies.Gliders().empty());
+  EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 3);
 }
 
 TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
@@ -135,9 +139,18 @@ TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
   StartBattle(attacker, game.AddCorps('B', game.At(3, 1)));
   StartBattle(game.AddCorps('B', game.At(5)), game.AddCorps('C', game.At(6)));
   Show();
-  std::string burning;
-  for (const auto& battle : Parts().Effects.Battles()) burning += battle.Emitter.IsActive() ? '*' : '.';
-  EXPECT_EQ(burning, "**.*..");
+  const auto burning = [&] {
+    std::string fires;
+    for (const auto& battle : Parts().Effects.Battles()) fires += battle.Emitter.IsActive() ? '*' : '.';
+    return fires;
+  };
+  EXPECT_EQ(burning(), "**.*..");
+
+  // When the battle whose fire a province shows ends, the next one launched from there takes it over.
+  Battle& first = *game->Military().Battles().front();
+  first.LetLeave(*first.Defenders().front());
+  application.StepFor(0.1f);
+  EXPECT_EQ(burning(), "**..");
 
   game->Military().DeleteCorps(attacker);
   game->Military().DeleteObsoleteBattles();

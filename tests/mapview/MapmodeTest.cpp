@@ -1,3 +1,4 @@
+#include "mapview/Geometry.h"
 #include "mapview/MapTest.h"
 
 namespace hexfront {
@@ -61,7 +62,7 @@ TEST_F(MapmodeTest, APoliticalTapSelectsAndOpensTheFittingTab) {
   EXPECT_EQ(panels.Sidemenu, "hidden");
 }
 
-TEST_F(MapmodeTest, ATapOnACorpsSymbolPicksItsProvinceWhereItCoversAnother) {
+TEST_F(MapmodeTest, ATapGoesToTheProvinceBeneathEvenWhereACorpsSymbolReachesOverIt) {
   game.AddCorps('A', game.At(1, 1));
   game.AddCorps('A', game.At(4, 1));
   game.AddCorps('B', game.At(4, 1));
@@ -76,19 +77,29 @@ TEST_F(MapmodeTest, ATapOnACorpsSymbolPicksItsProvinceWhereItCoversAnother) {
                                       {4, onSymbol(4, style.Plate, {0, -0.45f})},
                                       {1, onSymbol(1, style.Plate, {0.45f, -0.45f})},
                                       {1, onSymbol(1, style.Badge, {0.3f, 0.3f})}}) {
-    ASSERT_NE(Parts().Provinces.PickAt(point), &game.At(column, 1)) << "the point lies in another cell";
+    Province* beneath = Parts().Provinces.PickAt(point);
+    ASSERT_NE(beneath, &game.At(column, 1)) << "the point lies beside the symbol's cell";
     map->DeselectProvince();
     user.Tap(View().ToCanvas(point));
-    EXPECT_EQ(map->SelectedProvince(), &game.At(column, 1)) << column;
-    EXPECT_EQ(panels.Sidemenu, "corps");
+    EXPECT_EQ(map->SelectedProvince(), beneath) << column;
   }
+}
 
-  const Vec2 nearBareCell =
-      game.At(7, 1).Position + Vec2{0.45f * style.Plate.Size.x, -0.45f * style.Plate.Size.y};
-  map->DeselectProvince();
-  user.Tap(View().ToCanvas(nearBareCell));
-  EXPECT_NE(map->SelectedProvince(), &game.At(7, 1)) << "without troops the cell decides";
-  EXPECT_EQ(map->SelectedProvince(), Parts().Provinces.PickAt(nearBareCell));
+TEST_F(MapmodeTest, AMergedProvinceTakesTapsWithinItsThreeCircles) {
+  Province& merged = game.At(2);
+  merged.ScaleLevel = 1;
+  merged.Scale = {1.01f, 1.01f};
+  for (const auto& [offset, taken] : {std::pair{Vec2{0, 0.39f}, true},
+                                      {Vec2{0, 0.41f}, false},
+                                      {Vec2{-0.25f, -0.18f}, true},
+                                      {Vec2{0.5f, -0.18f}, true},
+                                      {Vec2{-0.495f, -0.29f}, false}}) {
+    const Vec2 point = merged.Position + offset;
+    EXPECT_TRUE(Covers(merged, point)) << "the point lies on one of its cells";
+    EXPECT_EQ(IsOnCollider(merged, point), taken) << offset.x << ", " << offset.y;
+  }
+  EXPECT_TRUE(IsOnCollider(game.At(3), game.At(3).Position + Vec2{-0.24f, 0}));
+  EXPECT_FALSE(IsOnCollider(game.At(3), game.At(3).Position + Vec2{-0.24f, 0.2f}));
 }
 
 TEST_F(MapmodeTest, APoliticalTapSendsTheAbleCorpsAndShowsTheirPathBriefly) {

@@ -27,6 +27,8 @@ constexpr float FarSize = Camera::LargestSize;
 // How far around a battle an occupied province may lie to be in the same picture.
 constexpr float FrontReach = 1.5f;
 constexpr float MarkerPulseSeconds = 2;
+// Into the round and half-way through the glide that follows it.
+constexpr float GlideSeconds = 0.3f;
 // A field symbol rises and fades for a second and a half.
 constexpr float FieldSymbolSeconds = 0.4f;
 
@@ -215,6 +217,22 @@ void Fallen(TestGame& game, float size) {
   game.App.StepFor(FieldSymbolSeconds);
 }
 
+// Two corps march together out of the capital, half-way through their glide: the first glides, the other is
+// there already.
+void March(TestGame& game, float size) {
+  game.PlayMidgame();
+  Province& capital = Capital(game);
+  const auto isOurs = [&](const Province* p) { return !p->IsWater() && p->ControlledBy() == &game.Played(); };
+  Province& beside = **std::ranges::find_if(capital.Neighbours, isOurs);
+  PlaceCorps(game.Played(), capital);
+  for (Corps* corps : capital.GetCorps()) {
+    if (&corps->OwnedBy() == &game.Played()) game.World().Military().GiveOrderMove(*corps, beside);
+  }
+  LookAt(game, Lerp(capital.Position, beside.Position, 0.5f), size);
+  game.Tap("end-round");
+  game.App.StepFor(GlideSeconds);
+}
+
 void Resources(TestGame& game, float size) {
   game.PlayMidgame();
   game->Map().SwitchEcoView(true);
@@ -259,6 +277,7 @@ std::vector<ScreenCase> MapScreens() {
   AddAtEveryZoom<Orders>(screens, "orders", {"end-round"});
   AddAtEveryZoom<SeaBattle>(screens, "sea-battle", {"end-round"});
   AddAtEveryZoom<Fallen>(screens, "fallen", {"end-round"});
+  AddAtEveryZoom<March>(screens, "march", {"end-round"});
   return screens;
 }
 

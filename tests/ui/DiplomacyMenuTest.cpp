@@ -124,6 +124,22 @@ TEST(DiplomacyMenuRows, AContractShowsTheFlagOfEveryMember) {
   EXPECT_TRUE(game.Find("contracts/0").Bounds().Contains(game.Find("contracts/0/flags/7").Bounds().Center()));
 }
 
+// The menu beneath the question still takes taps: the question asks about the nation chosen when it opened.
+TEST_F(DiplomacyMenu, AQuestionOutlivesAChangeOfNationAndTheMenuBeneathIt) {
+  Start();
+  OpenOn('B');
+  game.Tap("offer-pact");
+  game.Tap("nations/0");
+  ASSERT_TRUE(game.IsShown("yes"));
+  game.Tap("close");
+  EXPECT_FALSE(game.IsShown("nations"));
+  game.Tap("yes");
+  EXPECT_TRUE(game.Played().Diplomacy.HasSentOffer(NonAggression, game['B']));
+  EXPECT_FALSE(game.Played().Diplomacy.HasSentOffer(NonAggression, game['C']) ||
+               game.Played().Diplomacy.HasSentOffer(NonAggression, game['D']));
+  EXPECT_FALSE(game->Popups().HasActivePopups());
+}
+
 TEST_F(DiplomacyMenu, OnlyOurOwnSanctionCanBeLiftedAndOnlyWhileItIsSelected) {
   world.Sign(TradeEmbargo, 'B', 'A');
   world.Sign(TradeEmbargo, 'A', 'C');

@@ -68,18 +68,30 @@ TEST_F(PopupsTest, AnAnswerRunsBeforeItsPopupClosesAndMayOpenAnother) {
   EXPECT_THAT(popups.ActivePopups(), ElementsAre(popups.Find<PopupInfo>()));
 }
 
-TEST_F(PopupsTest, OnlyTheTopPopupTakesTapsAndEscape) {
+TEST_F(PopupsTest, EveryShownPopupTakesInputAndNothingBeneathThemDoes) {
   game.Tap("open-industry");
   EXPECT_FALSE(game->Map().IsActive());
-  popups.CreatePopupInfo("On top", "");
+  PopupInfo& info = popups.CreatePopupInfo("On top", "");
   game.Tap("close");
-  game.Injector().Press(Key::Escape);
-  EXPECT_EQ(Count(popups.ActivePopups()), 2);
-
-  game.Tap("ok");
-  game.Injector().Press(Key::Escape);
-  EXPECT_FALSE(popups.HasActivePopups());
+  EXPECT_THAT(popups.ActivePopups(), ElementsAre(&info)) << "the menu beside the information takes its tap";
   EXPECT_TRUE(game->Map().IsActive());
+
+  popups.CreatePopupInfo("Upper", "");
+  game.Injector().Tap(info.Get("ok").Bounds().Center());
+  EXPECT_THAT(popups.ActivePopups(), ElementsAre(&info)) << "where two lie one over the other, the upper one";
+  const int round = game.World().Round;
+  game.Tap("end-round");
+  EXPECT_EQ(game.World().Round, round);
+  EXPECT_FALSE(game.World().IsCalculating);
+  game.Tap("ok");
+
+  game.Tap("open-industry");
+  popups.CreatePopupInfo("On top", "");
+  game.Injector().Press(Key::Escape);
+  EXPECT_EQ(Count(popups.ActivePopups()), 1) << "Escape closes the menu beneath the information";
+  EXPECT_TRUE(game->Map().IsActive());
+  game.Tap("ok");
+  EXPECT_FALSE(popups.HasActivePopups());
   EXPECT_TRUE(game.IsShown("end-round"));
 }
 

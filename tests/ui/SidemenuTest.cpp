@@ -105,19 +105,16 @@ TEST_F(Sidemenu, AutoSelectActsWhenTheTabOpensButNotAfterARound) {
   EXPECT_EQ(CountSelected(), 0u);
 }
 
-TEST_F(Sidemenu, AfterARoundTheShownProvinceOpensAgainOnTheFirstTap) {
-  game.Tap("auto-select");
-  game.Tap("province-tab");
+TEST_F(Sidemenu, ARoundRefreshesTheShownProvinceAndLeavesItSelected) {
+  game.Tap("corps-list/1");
+  game.TapProvince(game.At(1));
   game.PlayRound();
   game.DismissPopups();
   EXPECT_TRUE(game.IsShown("sidemenu")) << "the round refreshes the menu and leaves it open";
-  EXPECT_EQ(game->Map().SelectedProvince(), nullptr);
+  EXPECT_EQ(CountRows(), 2u) << "the corps that marched off is no longer listed";
+  EXPECT_EQ(game->Map().SelectedProvince(), &game.At(0));
   game.TapProvince(game.At(0));
-  EXPECT_TRUE(game.IsShown("corps-list"));
-  EXPECT_EQ(CountSelected(), 3u);
-  game.Tap("select-all");
-  game.TapProvince(game.At(0));
-  EXPECT_FALSE(game.IsShown("sidemenu")) << "a second tap still closes it";
+  EXPECT_FALSE(game.IsShown("sidemenu")) << "a tap on the selected province closes the menu";
 }
 
 TEST_F(Sidemenu, ARowTellsTheStateOfItsCorps) {

@@ -72,10 +72,7 @@ void MapCamera::DrawMap(Painter& painter, const Rect& area) {
 
 void MapCamera::ClickAt(Vec2 position) {
   const Vec2 point = view.ToWorld(position);
-  MapParts& parts = map.Parts();
-  Province* clicked = parts.Armies.PickAt(point);
-  if (!clicked) clicked = parts.Provinces.PickAt(point);
-  if (clicked) map.OnProvinceClick(*clicked);
+  if (Province* clicked = map.Parts().Provinces.PickAt(point)) map.OnProvinceClick(*clicked);
 }
 
 }  // namespace hexfront

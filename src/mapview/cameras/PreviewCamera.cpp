@@ -11,6 +11,7 @@
 namespace hexfront {
 namespace {
 
+// The preview takes every step of the wheel twice.
 constexpr float WheelFactor = 2;
 
 // The overview leaves out the grid's ragged edge.
@@ -60,8 +61,7 @@ void PreviewCamera::OnFrame(float frameTime) {
   const bool inside = view.Viewport.Contains(input.PointerPosition());
   if (input.WasPointerPressed() && pressedInside) ClickAt(input.PressPosition());
   scrolling.Update(view, input, !pressedInside || !inside);
-  // Beside the preview, the wheel belongs to the list of scenarios.
-  zoom.Update(view, input, inside ? WheelFactor * input.WheelDelta() : 0, frameTime);
+  zoom.Update(view, input, WheelFactor * input.WheelDelta(), frameTime);
 }
 
 }  // namespace hexfront

@@ -4,8 +4,8 @@
 
 namespace hexfront {
 
-// The camera of the new-game screen. The screen's panel draws it, and inside that panel it is dragged and
-// zoomed like the main camera, but picks a province on the press itself.
+// The camera of the new-game screen. The screen's panel draws it, and inside that panel it is dragged like
+// the main camera, but picks a province on the press itself. It zooms wherever the pointer is.
 class PreviewCamera final : public MapCamera {
 public:
   PreviewCamera(MapView& map, Application& application);

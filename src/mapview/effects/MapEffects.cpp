@@ -103,11 +103,20 @@ void MapEffects::DrawMarkers(const MapPainter& painter) const {
 }
 
 // A battle that has lost a side, as a peace leaves it, is dissolved only in the next round, and nobody fights
-// there meanwhile.
+// there meanwhile. Where its fire was the one that a province showed, the next battle launched from there
+// takes it over, so that every battle still fought keeps its effect.
 void MapEffects::RemoveEndedBattles() {
-  std::erase_if(battles, [](const BattleEffect& battle) {
-    return !battle.Fight || battle.Fight->Attackers().empty() || battle.Fight->Defenders().empty();
+  OrderedSet<const Province*> putOut;
+  std::erase_if(battles, [&](const BattleEffect& battle) {
+    const bool ended =
+        !battle.Fight || battle.Fight->Attackers().empty() || battle.Fight->Defenders().empty();
+    if (ended && battle.Emitter.IsActive()) putOut.Add(&battle.Emitter.GetSource());
+    return ended;
   });
+  for (BattleEffect& battle : battles) {
+    if (putOut.Remove(&battle.Emitter.GetSource()))
+      battle.Emitter.SetAppearance(BattleParticles::Appearance::Whole);
+  }
 }
 
 float MapEffects::StrikeLightAt(float age) {

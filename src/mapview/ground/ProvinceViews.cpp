@@ -52,7 +52,8 @@ const ProvinceView& ProvinceViews::operator[](const Province& province) const {
 
 Province* ProvinceViews::PickAt(Vec2 point) const {
   for (const ProvinceView& view : views) {
-    if (std::abs(view.Position.y - point.y) < CellWidth && Covers(*view.Record, point)) return view.Record;
+    if (std::abs(view.Position.y - point.y) < CellWidth && IsOnCollider(*view.Record, point))
+      return view.Record;
   }
   return nullptr;
 }

@@ -42,6 +42,7 @@ public:
   const std::vector<ProvinceView>& All() const { return views; }
   // From north to south.
   const std::vector<const ProvinceView*>& InDrawingOrder() const { return drawingOrder; }
+  // The first province whose collider takes the point, if any.
   Province* PickAt(Vec2 point) const;
   int Revision() const { return revision; }
 

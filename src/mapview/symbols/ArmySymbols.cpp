@@ -1,8 +1,8 @@
 #include "mapview/symbols/ArmySymbols.h"
 
 #include <algorithm>
-#include <map>
 #include <numbers>
+#include <set>
 
 #include "base/Lists.h"
 #include "mapview/Geometry.h"
@@ -64,18 +64,17 @@ void ArmySymbols::PrepareGlide() {
   if (preparedRound == world.Round) return;
   preparedRound = world.Round;
   underWay.clear();
-  std::map<std::pair<int, int>, std::vector<const Corps*>> marches;
+  gliders.clear();
+  // Of several corps that made the same step only the first glides, showing its own figures; the others
+  // stand at the end of the step at once.
+  std::set<std::pair<int, int>> steps;
   for (const auto& corps : world.CorpsList()) {
     if (!Glides(*corps)) continue;
-    marches[{corps->OldPlace->Index(), corps->GetPlace().Index()}].push_back(corps.get());
+    const Province& from = *corps->OldPlace;
+    const Province& to = corps->GetPlace();
+    if (!steps.insert({from.Index(), to.Index()}).second) continue;
     underWay.insert(corps.get());
-  }
-
-  // Corps that made the same step travel under one symbol.
-  gliders.clear();
-  for (const auto& [step, column] : marches) {
-    gliders.push_back(
-        {Arrange(column).back(), column[0]->OldPlace->Position, column[0]->GetPlace().Position});
+    gliders.push_back({ArmySymbol::Of(*corps, style, graphics), from.Position, to.Position});
   }
   progress = 0;
   placed.clear();
@@ -103,22 +102,6 @@ std::vector<ArmySymbols::Shown> ArmySymbols::SeenBy(const MapPainter& painter) {
     if (painter.Sees(position, SymbolReach)) seen.push_back({&glider.Symbol, position});
   }
   return seen;
-}
-
-Province* ArmySymbols::PickAt(Vec2 point) {
-  Province* picked = nullptr;
-  for (const ProvinceView* view : provinces.InDrawingOrder()) {
-    if (view->Fogged || !AreWithin(view->Position, point, SymbolReach)) continue;
-    for (const ArmySymbol& symbol : In(*view->Record)) {
-      const Vec2 place = view->Position + symbol.Offset;
-      const bool onBadge =
-          symbol.DataVisible && Rect::Around(place + style.Badge.Offset, style.Badge.Size).Contains(point);
-      if (onBadge || Rect::Around(place + style.Plate.Offset, style.Plate.Size).Contains(point)) {
-        picked = view->Record;
-      }
-    }
-  }
-  return picked;
 }
 
 std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere) const {

@@ -47,9 +47,6 @@ public:
 
   // The symbols in view, from the back to the front. They last until the next change.
   std::vector<Shown> SeenBy(const MapPainter& painter);
-  // The province of the frontmost symbol whose plate or badge covers the point, if any. A symbol reaches over
-  // the edge of its own cell, and a tap on it means its troops, not the cell beneath.
-  Province* PickAt(Vec2 point);
 
 private:
   std::vector<ArmySymbol> Arrange(const std::vector<const Corps*>& corpsHere) const;

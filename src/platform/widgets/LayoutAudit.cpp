@@ -27,6 +27,8 @@ bool ClaimsItsPlace(const Widget& child) {
 }
 
 void AuditOverlaps(const Widget& stack, std::vector<std::string>& faults) {
+  // What a modal layer holds, such as the open popups, is meant to lie one over another.
+  if (stack.IsModal()) return;
   std::vector<Widget*> children = stack.ShownChildren();
   std::erase_if(children, [](const Widget* child) { return !ClaimsItsPlace(*child); });
   for (std::size_t i = 0; i < children.size(); ++i) {

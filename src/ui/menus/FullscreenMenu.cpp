@@ -19,7 +19,7 @@ FullscreenMenu::FullscreenMenu(Game& game, std::string_view layout, const char* 
 }
 
 void FullscreenMenu::OnFrame(float /*frameTime*/) {
-  if (IsTop() && game.GetApplication().GetInput().WasKeyPressed(Key::Escape)) Close_Click();
+  if (game.GetApplication().GetInput().WasKeyPressed(Key::Escape)) Close_Click();
 }
 
 void FullscreenMenu::Help_Click() {

@@ -61,8 +61,9 @@ void PopupMainmenu::Continue_Click() {
 void PopupMainmenu::AskToOpen(const StorePage& page) {
   const std::string question =
       fmt::format("\nThis will open the {} store.\n\nIs that okay for you?\n", page.Store);
-  game.Popups().CreatePopupYesNo("", question).YesClicked = [this, &page] {
-    game.GetApplication().OpenUrl(page.Address);
+  // The menu beneath may close before the answer.
+  game.Popups().CreatePopupYesNo("", question).YesClicked = [&game = game, address = page.Address] {
+    game.GetApplication().OpenUrl(address);
   };
 }
 

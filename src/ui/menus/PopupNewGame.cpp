@@ -56,9 +56,8 @@ void PopupNewGame::Show(bool scenarios) {
   OnNationSelect(nullptr);
 }
 
-// The preview reads the pointer by itself, so it must rest while a message lies over it.
 void PopupNewGame::OnFrame(float /*frameTime*/) {
-  if (game.HasWorld()) game.Map().GetPreviewCamera().SetActive(IsTop());
+  if (game.HasWorld()) game.Map().GetPreviewCamera().SetActive(true);
 }
 
 int PopupNewGame::MapSize() const {

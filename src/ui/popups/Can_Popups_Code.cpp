@@ -42,10 +42,12 @@ bool Can_Popups_Code::HasActiveFullscreenPopup() const {
 
 void Can_Popups_Code::Push(std::unique_ptr<PopupGeneral> popup) {
   activePopups.push_back(&Adopt(std::move(popup)));
+  SetModal(true);
 }
 
 void Can_Popups_Code::Remove(const PopupGeneral& popup) {
   RemoveFirst(activePopups, &popup);
+  SetModal(HasActivePopups());
   ShowTop();
 }
 

@@ -19,7 +19,8 @@ struct DiplomaticMessage;
 struct HelpAdvice;
 
 // The layer of the popups. It makes every kind of them, keeps the open ones in a stack whose last is the top,
-// and parks the information that a round wants shown only at its end.
+// and parks the information that a round wants shown only at its end. While a popup is open, the layer keeps
+// every input from what lies beneath it; among the popups, each one shown takes what lands on it.
 class Can_Popups_Code final : public Widget {
 public:
   Can_Popups_Code(Game& game, Interface& interface) : Widget(interface), game(game) {}

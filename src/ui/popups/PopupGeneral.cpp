@@ -6,9 +6,7 @@
 namespace hexfront {
 
 PopupGeneral::PopupGeneral(Game& game, std::string_view layout, PopupTraits traits)
-    : View(game.GetInterface(), layout), Traits(traits), game(game) {
-  SetModal(true);
-}
+    : View(game.GetInterface(), layout), Traits(traits), game(game) {}
 
 void PopupGeneral::Close() {
   if (IsDoomed()) return;
@@ -17,10 +15,6 @@ void PopupGeneral::Close() {
   Destroy();
   game.Popups().Remove(*this);
   OnClose();
-}
-
-bool PopupGeneral::IsTop() const {
-  return game.Popups().Top() == this;
 }
 
 }  // namespace hexfront

@@ -200,12 +200,13 @@ void PopupDiplomacy::Contract_Click(int index) {
 }
 
 void PopupDiplomacy::BtnContract_Click(ContractKind kind) {
-  ShowYesNoForNewContract(kind, [this, kind] { played.Diplomacy.Send(kind, *selectedNation); });
+  ShowYesNoForNewContract(kind,
+                          [&played = played, kind](Nation& target) { played.Diplomacy.Send(kind, target); });
 }
 
 void PopupDiplomacy::Btn_InviteToAlliance_Click() {
-  ShowYesNoForNewContract(ContractKind::Alliance, [this] {
-    played.Diplomacy.Invite(*played.Diplomacy.GetFirstActiveContract<ContractAlliance>(), *selectedNation);
+  ShowYesNoForNewContract(ContractKind::Alliance, [&played = played](Nation& target) {
+    played.Diplomacy.Invite(*played.Diplomacy.GetFirstActiveContract<ContractAlliance>(), target);
   });
 }
 
@@ -213,8 +214,9 @@ void PopupDiplomacy::BtnContractPeace_Click() {
   game.Popups().CreatePopupPeace(*selectedNation);
 }
 
-// The question covers the menu, so neither the menu nor its selection can go before the answer.
-void PopupDiplomacy::ShowYesNoForNewContract(ContractKind kind, std::function<void()> send) {
+// The menu beneath the question still takes input, so the question keeps the nation that it asks about, and
+// outlives the menu if the player closes that first.
+void PopupDiplomacy::ShowYesNoForNewContract(ContractKind kind, std::function<void(Nation&)> send) {
   const ContractTemplate& contract = game.Data().Template(kind);
   std::string impact = contract.MessageForPopup;
   if (contract.Duration > 0) impact += fmt::format(" (Lasts {} rounds)", contract.Duration);
@@ -222,8 +224,8 @@ void PopupDiplomacy::ShowYesNoForNewContract(ContractKind kind, std::function<vo
   PopupYesNo& question = game.Popups().CreatePopupYesNo(
       "Offer diplomatic contract",
       fmt::format("This contract will have the following impact: \n{}\n Send this offer to them?", impact));
-  question.YesClicked = [this, send = std::move(send)] {
-    send();
+  question.YesClicked = [&game = game, &target = *selectedNation, send = std::move(send)] {
+    send(target);
     ShowAgain(game);
   };
 }

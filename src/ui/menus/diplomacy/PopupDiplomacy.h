@@ -39,7 +39,7 @@ private:
   void BtnContract_Click(ContractKind kind);
   void Btn_InviteToAlliance_Click();
   void BtnContractPeace_Click();
-  void ShowYesNoForNewContract(ContractKind kind, std::function<void()> send);
+  void ShowYesNoForNewContract(ContractKind kind, std::function<void(Nation&)> send);
   void ToggleAutoAcceptNAP_Changed();
 
   Nation& played;
