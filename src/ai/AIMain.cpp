@@ -13,7 +13,7 @@
 #include "ai/AITrading.h"
 #include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/GameData.h"
 #include "world/Nation.h"
@@ -102,7 +102,7 @@ float AIMain::CountSupplyUsage() {
 }
 
 bool AIMain::KnowsExactly(const Nation& other) const {
-  return &other == &nation || nation.Diplomacy.HasActive<ContractAlliance>(nation, other);
+  return OnSameSide(nation, other);
 }
 
 float AIMain::DrawNoise() const {
@@ -128,7 +128,7 @@ float AIMain::GuessArmySupplyUsageAlliance(const Nation& of) const {
 }
 
 int AIMain::GetWarpoints(const Nation& against) const {
-  if (!nation.Diplomacy.HasActive<ContractWar>(nation, against)) return 0;
+  if (!AtWar(nation, against)) return 0;
   const int lead = CountOccupied(against, nation) - CountOccupied(nation, against);
   if (lead == 0) return 0;
   const int losersLand = World().CountOwnedProvinces(lead > 0 ? against : nation);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/widgets/Interface.h"
+#include "rules/diplomacy/Sides.h"
 #include "ui/Game.h"
 #include "ui/hud/RequestEntry.h"
 #include "world/Nation.h"
@@ -14,9 +15,7 @@ bool IsObsolete(const DiplomaticMessage& offer, const Nation& receiver) {
   const Diplomacy& diplomacy = receiver.Diplomacy;
   switch (offer.Template->Kind) {
     case ContractKind::Alliance: return diplomacy.HasActive(ContractKind::Alliance);
-    case ContractKind::NonAggression:
-      return diplomacy.HasActive(ContractKind::War, receiver, *offer.Sender) ||
-             diplomacy.HasSentOffer(ContractKind::War, *offer.Sender);
+    case ContractKind::NonAggression: return AtWarOrHasDeclared(receiver, *offer.Sender);
     default: return false;
   }
 }

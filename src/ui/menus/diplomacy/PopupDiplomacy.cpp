@@ -8,6 +8,7 @@
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "ui/Game.h"
 #include "ui/menus/Standing.h"
 #include "ui/menus/diplomacy/NationListEntry.h"
@@ -58,8 +59,7 @@ bool MayInvite(const Nation& sender, const Nation& receiver) {
   using enum ContractKind;
   const Diplomacy& ours = sender.Diplomacy;
   return ours.HasActive(Alliance) && !receiver.Diplomacy.HasActive(Alliance) &&
-         !ours.HasSentOffer(Alliance, receiver) && !ours.HasSentOffer(War, receiver) &&
-         !ours.HasActive(War, sender, receiver);
+         !ours.HasSentOffer(Alliance, receiver) && !AtWarOrHasDeclared(sender, receiver);
 }
 
 const std::string& PactName(const Game& game) {
