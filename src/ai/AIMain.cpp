@@ -13,6 +13,7 @@
 #include "ai/AITrading.h"
 #include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/LandCession.h"
 #include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/GameData.h"
@@ -32,11 +33,6 @@ auto SumOverAlliance(const Nation& nation, Guess guess) {
   decltype(guess(nation)) sum = 0;
   for (const Nation* member : alliance->Members()) sum += guess(*member);
   return sum;
-}
-
-int CountOccupied(const Nation& owner, const Nation& occupier) {
-  return static_cast<int>(std::ranges::count(owner.World().GetOwnedProvinces_Internal(owner), &occupier,
-                                             &Province::ControlledBy));
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ float AIMain::GuessArmySupplyUsageAlliance(const Nation& of) const {
 
 int AIMain::GetWarpoints(const Nation& against) const {
   if (!AtWar(nation, against)) return 0;
-  const int lead = CountOccupied(against, nation) - CountOccupied(nation, against);
+  const int lead = CountOccupiedProvinces(against, nation) - CountOccupiedProvinces(nation, against);
   if (lead == 0) return 0;
   const int losersLand = World().CountOwnedProvinces(lead > 0 ? against : nation);
   return TruncateToInt(static_cast<float>(lead) / static_cast<float>(losersLand) * TotalVictory);

@@ -7,6 +7,7 @@
 
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/ContractGift.h"
 #include "rules/diplomacy/RelationController.h"
 #include "rules/diplomacy/Sides.h"
 #include "ui/Game.h"
@@ -43,14 +44,8 @@ constexpr std::array<OfferButton, ContractKindCount> OfferButtons{{
     {ContractKind::Peace, "offer-peace"},
 }};
 
-bool HasSomethingToGive(const Nation& nation) {
-  float stocks = 0;
-  for (const ResourceKind kind : TradableResources) stocks += nation.GetResource(kind).Amount;
-  return stocks > 0;
-}
-
 bool MayOffer(ContractKind kind, const Nation& sender, const Nation& receiver) {
-  if (kind == ContractKind::Gift && !HasSomethingToGive(sender)) return false;
+  if (kind == ContractKind::Gift && !ContractGift::HasSomethingToGive(sender)) return false;
   return ContractGeneral::CanBeSent(kind, sender, receiver);
 }
 
