@@ -6,10 +6,10 @@
 #include "ai/diplomacy/Character.h"
 #include "ai/diplomacy/OfferChooser.h"
 #include "ai/diplomacy/OfferJudge.h"
-#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractTradeEmbargo.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -39,8 +39,7 @@ float ChanceOfLeaving(const Nation& nation, const Character& character, const Co
 
 float ChanceOfLiftingEmbargo(const Nation& nation, const Character& character, const Nation& victim) {
   const float tolerated = character.IsWorldPolice ? 0 : ForgivableAggressiveness;
-  const bool forgiven = victim.Diplomacy.Aggressiveness <= tolerated ||
-                        nation.Diplomacy.HasActive<ContractAlliance>(nation, victim);
+  const bool forgiven = victim.Diplomacy.Aggressiveness <= tolerated || Allied(nation, victim);
   return forgiven ? 1 : 0;
 }
 

@@ -13,7 +13,8 @@
 #include "ai/AITrading.h"
 #include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/LandCession.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/GameData.h"
 #include "world/Nation.h"
@@ -32,11 +33,6 @@ auto SumOverAlliance(const Nation& nation, Guess guess) {
   decltype(guess(nation)) sum = 0;
   for (const Nation* member : alliance->Members()) sum += guess(*member);
   return sum;
-}
-
-int CountOccupied(const Nation& owner, const Nation& occupier) {
-  return static_cast<int>(std::ranges::count(owner.World().GetOwnedProvinces_Internal(owner), &occupier,
-                                             &Province::ControlledBy));
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ float AIMain::CountSupplyUsage() {
 }
 
 bool AIMain::KnowsExactly(const Nation& other) const {
-  return &other == &nation || nation.Diplomacy.HasActive<ContractAlliance>(nation, other);
+  return OnSameSide(nation, other);
 }
 
 float AIMain::DrawNoise() const {
@@ -128,8 +124,8 @@ float AIMain::GuessArmySupplyUsageAlliance(const Nation& of) const {
 }
 
 int AIMain::GetWarpoints(const Nation& against) const {
-  if (!nation.Diplomacy.HasActive<ContractWar>(nation, against)) return 0;
-  const int lead = CountOccupied(against, nation) - CountOccupied(nation, against);
+  if (!AtWar(nation, against)) return 0;
+  const int lead = CountOccupiedProvinces(against, nation) - CountOccupiedProvinces(nation, against);
   if (lead == 0) return 0;
   const int losersLand = World().CountOwnedProvinces(lead > 0 ? against : nation);
   return TruncateToInt(static_cast<float>(lead) / static_cast<float>(losersLand) * TotalVictory);

@@ -5,7 +5,7 @@
 
 #include "ai/AIMain.h"
 #include "base/Lists.h"
-#include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -141,10 +141,8 @@ std::vector<Province*> MapAnalysis::GetOwnedBorderProvincesTo(const Nation& to,
 
 std::vector<Province*> MapAnalysis::GetVisibleProvinces(const Nation& from) const {
   if (&from == &viewer) return Controlled().Items();
-  return NextTo(viewer.World().GetControlledProvinces_Internal(from), [&](const Province* neighbour) {
-    const Nation* watcher = neighbour->ControlledBy();
-    return watcher == &viewer || (watcher && viewer.Diplomacy.HasActive<ContractAlliance>(viewer, *watcher));
-  });
+  return NextTo(viewer.World().GetControlledProvinces_Internal(from),
+                [&](const Province* neighbour) { return OnSameSide(viewer, neighbour->ControlledBy()); });
 }
 
 bool MapAnalysis::HasBeaches() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -12,17 +13,12 @@
 namespace hexfront {
 namespace {
 
-bool AreAllied(const Nation& view, const Nation* other) {
-  return other && other != &view && view.Diplomacy.HasActive(ContractKind::Alliance, view, *other);
-}
-
 bool IsWatchedBy(const Nation& view, const Province& province) {
-  return province.ControlledBy() == &view || AreAllied(view, province.ControlledBy()) ||
-         province.CountCorpsOf(view) > 0;
+  return OnSameSide(view, province.ControlledBy()) || province.CountCorpsOf(view) > 0;
 }
 
 bool HasAlliedFleet(const Nation& view, const Province& province) {
-  const auto isAllied = [&](const Corps* corps) { return AreAllied(view, &corps->OwnedBy()); };
+  const auto isAllied = [&](const Corps* corps) { return Allied(view, corps->OwnedBy()); };
   return province.IsWater() && std::ranges::any_of(province.GetCorps(), isAllied);
 }
 

@@ -7,8 +7,7 @@
 #include "base/Lists.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "rules/diplomacy/ContractAlliance.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/GameData.h"
 #include "world/HexGrid.h"
@@ -36,14 +35,6 @@ std::array<ProvinceEnhancement, EnhancementKindCount> UnbuiltEnhancements(const 
 template <typename Predicate>
 int CountIf(const std::vector<Corps*>& list, Predicate holds) {
   return static_cast<int>(std::ranges::count_if(list, [&](const Corps* corps) { return holds(*corps); }));
-}
-
-bool AtWar(const Nation& nation, const Nation* other) {
-  return other && nation.Diplomacy.HasPendingOrActive<ContractWar>(nation, *other);
-}
-
-bool Allied(const Nation& nation, const Nation* other) {
-  return other && nation.Diplomacy.HasActive<ContractAlliance>(nation, *other);
 }
 
 // Hands each child of the list to the first entry that bears its name. Unknown names are skipped.
@@ -168,14 +159,17 @@ void Province::UpdateControlAndArmySymbol() {
 }
 
 // Troops of the owner or of its allies have the last word. Others take the province from an enemy, and keep
-// it only when its owner is their enemy too.
+// it only when its owner is their enemy too. An occupier takes anew what it holds, which moves the province
+// to the back of its holdings.
 void Province::SettleController() {
   for (const Corps* corps : corpsHere) {
     Nation& nation = corps->OwnedBy();
-    if (&nation != ownedBy && AtWar(nation, controlledBy)) {
-      world.SetProvinceController(*this, AtWar(nation, ownedBy) ? &nation : ownedBy);
+    if (&nation == controlledBy && AtWarOrDeclared(nation, ownedBy)) {
+      world.SetProvinceController(*this, &nation);
+    } else if (&nation != ownedBy && AtWarOrDeclared(nation, controlledBy)) {
+      world.SetProvinceController(*this, AtWarOrDeclared(nation, ownedBy) ? &nation : ownedBy);
     }
-    if (&nation == ownedBy || Allied(nation, ownedBy)) {
+    if (OnSameSide(nation, ownedBy)) {
       world.SetProvinceController(*this, ownedBy);
       return;
     }

@@ -4,6 +4,7 @@
 
 #include "rules/diplomacy/ContractGeneral.h"
 #include "rules/diplomacy/DiplomaticMessage.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
@@ -17,9 +18,7 @@ bool IsObsolete(const DiplomaticMessage& offer, const Nation& receiver) {
   const Diplomacy& diplomacy = receiver.Diplomacy;
   switch (offer.Template->Kind) {
     case ContractKind::Alliance: return diplomacy.HasActive(ContractKind::Alliance);
-    case ContractKind::NonAggression:
-      return diplomacy.HasActive(ContractKind::War, receiver, *offer.Sender) ||
-             diplomacy.HasSentOffer(ContractKind::War, *offer.Sender);
+    case ContractKind::NonAggression: return AtWarOrHasDeclared(receiver, *offer.Sender);
     default: return false;
   }
 }

@@ -1,6 +1,8 @@
 // What the shipped numbers promise a player. Unlike the other tests, these are meant to fail after a careless
 // change to the data; hexfront-balance measures what takes too long for a test.
 
+#include <gmock/gmock.h>
+
 #include "ai/ScriptedPlayer.h"
 #include "world/generation/ScenarioEntry.h"
 

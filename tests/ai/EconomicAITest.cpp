@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "ai/AIIndustry.h"
 #include "ai/AIMain.h"
 #include "ai/AIProduction.h"

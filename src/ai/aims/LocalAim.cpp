@@ -1,15 +1,15 @@
 #include "ai/aims/LocalAim.h"
 
-#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractNonAggression.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
 
 bool LocalAim::IsObsolete() const {
-  return Duration <= 0 || holder.Diplomacy.HasActive<ContractAlliance>(holder, TargetNation);
+  return Duration <= 0 || Allied(holder, TargetNation);
 }
 
 void LocalAim::GetXMLElement(XmlBuilder parent) const {

@@ -5,6 +5,7 @@
 #include "ai/AIMain.h"
 #include "base/Numbers.h"
 #include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/ContractGift.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/RelationController.h"
 #include "world/WorldController.h"
@@ -47,12 +48,6 @@ int WarpointsWantedBy(const Character& character) {
   return character.IsNeutralState ? 25 : 50;
 }
 
-bool HasAnythingToGive(const Nation& nation) {
-  float sum = 0;
-  for (const ResourceKind kind : TradableResources) sum += nation.GetResource(kind).Amount;
-  return sum > 0;
-}
-
 }  // namespace
 
 OfferChooser::OfferChooser(Nation& nation, SendQueue& queue)
@@ -88,7 +83,8 @@ bool OfferChooser::CanSend(ContractKind kind, const Nation& receiver) const {
 void OfferChooser::OfferGifts() {
   const float chance = character.IsAlliedState ? ChanceOfAlliedStatesGift : ChanceOfGift;
   for (Nation* target : nation.Aims.GetTargets<LocalAimImproveRelation>()) {
-    if (random.Chance(chance) && CanSend(ContractKind::Gift, *target) && HasAnythingToGive(nation)) {
+    if (random.Chance(chance) && CanSend(ContractKind::Gift, *target) &&
+        ContractGift::HasSomethingToGive(nation)) {
       queue.EnqueueContract(*target, {ContractKind::Gift});
     }
   }

@@ -3,21 +3,13 @@
 #include "base/Lists.h"
 #include "mapview/MapParts.h"
 #include "mapview/MapView.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
-namespace {
-
-// A war that was only just declared counts too.
-bool IsEnemyOf(const Nation& viewer, const Nation& other) {
-  return &other != &viewer && (viewer.Diplomacy.HasActive(ContractKind::War, viewer, other) ||
-                               viewer.Diplomacy.HasSentOffer(ContractKind::War, other));
-}
-
-}  // namespace
 
 void MapmodeICBM::Activate(Nation* viewer) {
   Mapmode::Activate(viewer);
@@ -43,8 +35,9 @@ std::string MapmodeICBM::Tooltip() const {
 
 void MapmodeICBM::ColorizeProvinces(const Nation* viewer) {
   possibleTargets.Clear();
+  // A war that was only just declared counts too.
   for (const Nation* nation : world.Nations()) {
-    if (viewer && IsEnemyOf(*viewer, *nation)) {
+    if (viewer && AtWarOrHasDeclared(*viewer, *nation)) {
       possibleTargets.AddAll(world.GetControlledProvinces_Internal(*nation));
     }
   }

@@ -2,7 +2,7 @@
 
 #include "mapview/Geometry.h"
 #include "mapview/MapPainter.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "rules/military/Pathfinder.h"
 #include "world/HexGrid.h"
@@ -38,7 +38,7 @@ Vec2 StepBetween(Vec2 from, Vec2 to, Vec2 mapSize) {
 bool IsAttack(const Corps& corps) {
   const Nation& owner = corps.OwnedBy();
   const Nation* holder = corps.GetMoveTarget()->ControlledBy();
-  return holder && holder != &owner && owner.Diplomacy.HasPendingOrActive<ContractWar>(owner, *holder);
+  return AtWarOrDeclared(owner, holder);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/widgets/Image.h"
 
+#include <fmt/format.h>
+
 #include "platform/render/Graphics.h"
 #include "platform/render/Painter.h"
 #include "platform/widgets/Attributes.h"

@@ -12,6 +12,10 @@ public:
 
   explicit ContractGift(WorldController& world) : ContractGeneral(world, Tag) {}
 
+  // Whether a gift of that nation would hand over anything at all. Neither the player nor a computer player
+  // offers an empty one.
+  static bool HasSomethingToGive(const Nation& giver);
+
 private:
   void OnAccept(Nation& acceptor) override;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ai/AIMain.h"
-#include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWar.h"
 #include "rules/diplomacy/LandCession.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Battle.h"
 #include "rules/military/Corps.h"
 #include "rules/military/MilitaryController.h"
@@ -29,9 +29,8 @@ std::vector<ContractWar*> WarsBetween(const Nation& nation, const Nation& enemy)
 // The side that began the war and takes nothing from it seems less of a threat.
 void ForgiveIfAggressor(Nation& nation, const Nation& enemy) {
   Diplomacy& diplomacy = nation.Diplomacy;
-  const bool beganIt = std::ranges::any_of(WarsBetween(nation, enemy), [&](const ContractWar* war) {
-    return war->Initiator == &nation || diplomacy.HasActive<ContractAlliance>(nation, *war->Initiator);
-  });
+  const bool beganIt = std::ranges::any_of(
+      WarsBetween(nation, enemy), [&](const ContractWar* war) { return OnSameSide(nation, war->Initiator); });
   if (beganIt) {
     diplomacy.Aggressiveness = std::max(diplomacy.Aggressiveness - AggroForgivenForWhitePeace, 0.0f);
   }

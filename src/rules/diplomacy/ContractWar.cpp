@@ -6,6 +6,7 @@
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/ContractWarning.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -88,8 +89,9 @@ void ContractWar::OnSend(Nation& receiver) {
   }
 }
 
+// A nation that stands on both sides does not declare war on itself.
 bool ContractWar::DeclareUnlessAtWar(Nation& declarer, Nation& victim, std::vector<Declaration>& pending) {
-  if (declarer.Diplomacy.HasPendingOrActive<ContractWar>(declarer, victim)) return false;
+  if (&declarer == &victim || AtWarOrDeclared(declarer, victim)) return false;
   auto& war = static_cast<ContractWar&>(Create(World(), Tag));
   war.cascade = &pending;
   Offer(declarer, war, victim);

@@ -53,6 +53,11 @@ Province* ChooseProvince(const Nation& loser, const Nation& winner) {
 
 }  // namespace
 
+int CountOccupiedProvinces(const Nation& owner, const Nation& occupier) {
+  return static_cast<int>(std::ranges::count(owner.World().GetOwnedProvinces_Internal(owner), &occupier,
+                                             &Province::ControlledBy));
+}
+
 int CountCedableProvinces(const Nation& loser, const Nation& winner) {
   return static_cast<int>(
       std::ranges::count_if(loser.World().GetOwnedProvinces_Internal(loser), [&](const Province* province) {

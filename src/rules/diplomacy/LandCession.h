@@ -7,6 +7,9 @@ namespace hexfront {
 
 class Nation;
 
+// The owner's provinces that the occupier holds: what a war has won so far, and what a peace may claim.
+int CountOccupiedProvinces(const Nation& owner, const Nation& occupier);
+
 // The loser's provinces that no third nation holds.
 int CountCedableProvinces(const Nation& loser, const Nation& winner);
 

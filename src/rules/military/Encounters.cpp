@@ -6,8 +6,7 @@
 #include "base/Lists.h"
 #include "base/OrderedMap.h"
 #include "base/OrderedSet.h"
-#include "rules/diplomacy/ContractAlliance.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "rules/military/MilitaryController.h"
 #include "world/Nation.h"
@@ -19,11 +18,6 @@ namespace {
 
 using Nations = OrderedSet<Nation*>;
 
-// A declaration is enough.
-bool AreHostile(const Nation& one, const Nation& other) {
-  return &one != &other && one.Diplomacy.HasPendingOrActive<ContractWar>(one, other);
-}
-
 // Ships that were here when the round began have no step to undo, and keep their path.
 void TurnBackNewcomersOf(const Nation& nation, const Province& water) {
   for (Corps* corps : std::vector(water.GetCorps())) {
@@ -34,7 +28,7 @@ void TurnBackNewcomersOf(const Nation& nation, const Province& water) {
 void BlockEmbarking(const Province& water) {
   for (Corps* corps : std::vector(water.GetCorps())) {
     const auto blocks = [&](const Corps* other) {
-      return other->OldPlace->IsWater() && AreHostile(other->OwnedBy(), corps->OwnedBy());
+      return other->OldPlace->IsWater() && AtWarOrDeclared(other->OwnedBy(), corps->OwnedBy());
     };
     if (!corps->OldPlace->IsWater() && std::ranges::any_of(water.GetCorps(), blocks)) corps->PutBack();
   }
@@ -54,7 +48,7 @@ public:
     Nation* leader = ChooseLeader();
     if (!leader) return false;
     for (const Corps* corps : newcomers) {
-      if (AreHostile(corps->OwnedBy(), *leader)) attacking.Add(&corps->OwnedBy());
+      if (AtWarOrDeclared(corps->OwnedBy(), *leader)) attacking.Add(&corps->OwnedBy());
     }
     defending.Add(leader);
     for (Nation* nation : province.GetNationsOnIt()) {
@@ -102,15 +96,16 @@ private:
     std::vector<Nation*> lots;
     for (Nation* nation : pool) {
       for (const Corps* corps : newcomers) {
-        if (AreHostile(corps->OwnedBy(), *nation)) lots.push_back(nation);
+        if (AtWarOrDeclared(corps->OwnedBy(), *nation)) lots.push_back(nation);
       }
     }
     return lots.empty() ? nullptr : province.World().Random().Pick(lots);
   }
 
   bool StandsBy(const Nation& nation, const Nation& leader) const {
-    return nation.Diplomacy.HasActive<ContractAlliance>(nation, leader) &&
-           std::ranges::all_of(attacking, [&](const Nation* enemy) { return AreHostile(nation, *enemy); });
+    return Allied(nation, leader) && std::ranges::all_of(attacking, [&](const Nation* enemy) {
+             return AtWarOrDeclared(nation, *enemy);
+           });
   }
 
   // Those that a retreat has not destroyed meanwhile.
@@ -165,7 +160,7 @@ void CheckProvinceForSeaBlockade(Province& water) {
   const std::vector<Nation*> nations = water.GetNationsOnIt();
   const Nation& holder = *water.World().Random().Pick(nations);
   for (const Nation* nation : nations) {
-    if (AreHostile(*nation, holder)) TurnBackNewcomersOf(*nation, water);
+    if (AtWarOrDeclared(*nation, holder)) TurnBackNewcomersOf(*nation, water);
   }
 }
 

@@ -5,8 +5,7 @@
 
 #include "base/Lists.h"
 #include "base/OrderedSet.h"
-#include "rules/diplomacy/ContractAlliance.h"
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "rules/military/Encounters.h"
 #include "world/Nation.h"
@@ -21,8 +20,7 @@ bool IsTrespassing(const Corps& corps) {
   const Nation& guest = corps.OwnedBy();
   const Nation* host = corps.GetPlace().OwnedBy();
   if (!host || host == &guest || corps.GetPlace().ControlledBy() != host) return false;
-  return !guest.Diplomacy.HasActive<ContractAlliance>(guest, *host) &&
-         !guest.Diplomacy.HasPendingOrActive<ContractWar>(guest, *host);
+  return !Allied(guest, *host) && !AtWarOrDeclared(guest, *host);
 }
 
 void Regenerate(Division& division) {

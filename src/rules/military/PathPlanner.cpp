@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "world/Province.h"
+
 namespace hexfront {
 
 PathPlanner::PathPlanner(WorldController& world, int threadCount) {

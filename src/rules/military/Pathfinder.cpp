@@ -15,6 +15,7 @@
 #include "base/Lists.h"
 #include "rules/military/NodeMap.h"
 #include "rules/military/PathPlanner.h"
+#include "world/Nation.h"
 #include "world/Province.h"
 #include "world/WorldController.h"
 

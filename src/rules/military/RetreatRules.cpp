@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "world/Nation.h"
 #include "world/Province.h"
@@ -22,9 +22,8 @@ bool IsManned(const Province& province, const Nation& owner) {
 }
 
 bool HoldsEnemy(const Province& province, const Nation& owner) {
-  return std::ranges::any_of(province.GetCorps(), [&](const Corps* corps) {
-    return &corps->OwnedBy() != &owner && owner.Diplomacy.HasActive<ContractWar>(owner, corps->OwnedBy());
-  });
+  return std::ranges::any_of(province.GetCorps(),
+                             [&](const Corps* corps) { return AtWar(owner, corps->OwnedBy()); });
 }
 
 bool IsQuietOwnFleet(const Province& province, const Nation& owner) {

@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "platform/widgets/Widgets.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "ui/Flags.h"
 #include "world/GameData.h"
 #include "world/Nation.h"
@@ -22,8 +23,8 @@ Standing StandingOf(const Nation& nation, const Nation& played) {
   };
 
   if (&nation == &played) return {"Our nation", "icon:home", "accent"};
-  if (share(War)) return {"Enemy", iconOf(War), "bad"};
-  if (share(Alliance)) return {"Ally", iconOf(Alliance), "good"};
+  if (AtWar(played, nation)) return {"Enemy", iconOf(War), "bad"};
+  if (Allied(played, nation)) return {"Ally", iconOf(Alliance), "good"};
   if (share(Peace)) return {"Former enemy", iconOf(Peace), "text"};
   if (share(NonAggression)) return {"Pact partner", iconOf(NonAggression), "text"};
   return {"Foreign nation", "", "text"};

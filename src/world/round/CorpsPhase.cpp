@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/diplomacy/ContractWar.h"
+#include "rules/diplomacy/Sides.h"
 #include "rules/military/Corps.h"
 #include "rules/military/Pathfinder.h"
 #include "world/Nation.h"
@@ -31,7 +31,7 @@ void HaltOncomingEnemies(const Corps& mover) {
   const Nation& nation = mover.OwnedBy();
   for (Corps* other : mover.GetPlace().GetCorps()) {
     if (&other->OwnedBy() == &nation || other->GetMoveTarget() != mover.OldPlace) continue;
-    if (nation.Diplomacy.HasPendingOrActive<ContractWar>(nation, other->OwnedBy())) Halt(*other);
+    if (AtWarOrDeclared(nation, other->OwnedBy())) Halt(*other);
   }
 }
 

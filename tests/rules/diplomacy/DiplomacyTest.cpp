@@ -8,6 +8,7 @@
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
 #include "rules/diplomacy/PeaceTerms.h"
+#include "rules/diplomacy/Sides.h"
 #include "support/DiplomacyWorld.h"
 
 namespace hexfront {
@@ -102,6 +103,43 @@ TEST(Diplomacy, AcceptingAnAllianceClearsTheOtherAllianceOffersOfBothSides) {
   for (const auto& rival : {toAcceptor, fromAcceptor, toSender, fromSender})
     EXPECT_FALSE(rival->AwaitsAnswer());
   EXPECT_TRUE(otherKind->AwaitsAnswer());
+}
+
+// Each of the queries of sides says one meaning. The diplomacy's own queries count a nation as holding with
+// itself every contract that it holds with anyone, so these must rule the nation itself out.
+TEST(Diplomacy, TheSidesTellAWarFromADeclarationAndNoNationStandsAgainstItself) {
+  DiplomacyWorld game({"ABCD"});
+  game.Sign(Alliance, 'C', 'D');
+  game.Sign(War, 'C', 'B');
+  const auto declaration = game.Send(War, 'A', 'B');
+  const Nation& a = game['A'];
+  const Nation& b = game['B'];
+  const Nation& c = game['C'];
+  const Nation& d = game['D'];
+
+  EXPECT_FALSE(AtWar(a, b));
+  EXPECT_TRUE(AtWarOrDeclared(a, b));
+  EXPECT_TRUE(AtWarOrDeclared(b, a));
+  EXPECT_TRUE(AtWarOrHasDeclared(a, b));
+  EXPECT_FALSE(AtWarOrHasDeclared(b, a));
+  EXPECT_TRUE(AtWar(c, b) && AtWar(b, c));
+  EXPECT_FALSE(AtWarOrDeclared(a, c));
+
+  EXPECT_TRUE(Allied(c, d));
+  EXPECT_FALSE(Allied(c, b));
+  EXPECT_TRUE(OnSameSide(d, c));
+  EXPECT_FALSE(OnSameSide(a, b));
+  for (const Nation* nation : {&a, &b, &c}) {
+    EXPECT_FALSE(AtWar(*nation, *nation) || AtWarOrDeclared(*nation, *nation) ||
+                 AtWarOrHasDeclared(*nation, *nation) || Allied(*nation, *nation))
+        << nation->UID();
+    EXPECT_TRUE(OnSameSide(*nation, *nation)) << nation->UID();
+  }
+  const Nation* nobody = nullptr;
+  EXPECT_FALSE(AtWarOrDeclared(b, nobody) || OnSameSide(c, nobody));
+
+  game.Of('B').Accept(*declaration);
+  EXPECT_TRUE(AtWar(a, b));
 }
 
 // The send rules read a count of the offers in each outbox, which every change of the boxes must keep.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "rules/economy/MarketController.h"
 #include "support/EconomyWorld.h"
 

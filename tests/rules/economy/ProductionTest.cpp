@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/EconomyWorld.h"
 
 namespace hexfront {

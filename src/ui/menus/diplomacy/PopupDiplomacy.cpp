@@ -7,7 +7,9 @@
 
 #include "base/Lists.h"
 #include "rules/diplomacy/ContractAlliance.h"
+#include "rules/diplomacy/ContractGift.h"
 #include "rules/diplomacy/RelationController.h"
+#include "rules/diplomacy/Sides.h"
 #include "ui/Game.h"
 #include "ui/menus/Standing.h"
 #include "ui/menus/diplomacy/NationListEntry.h"
@@ -42,14 +44,8 @@ constexpr std::array<OfferButton, ContractKindCount> OfferButtons{{
     {ContractKind::Peace, "offer-peace"},
 }};
 
-bool HasSomethingToGive(const Nation& nation) {
-  float stocks = 0;
-  for (const ResourceKind kind : TradableResources) stocks += nation.GetResource(kind).Amount;
-  return stocks > 0;
-}
-
 bool MayOffer(ContractKind kind, const Nation& sender, const Nation& receiver) {
-  if (kind == ContractKind::Gift && !HasSomethingToGive(sender)) return false;
+  if (kind == ContractKind::Gift && !ContractGift::HasSomethingToGive(sender)) return false;
   return ContractGeneral::CanBeSent(kind, sender, receiver);
 }
 
@@ -58,8 +54,7 @@ bool MayInvite(const Nation& sender, const Nation& receiver) {
   using enum ContractKind;
   const Diplomacy& ours = sender.Diplomacy;
   return ours.HasActive(Alliance) && !receiver.Diplomacy.HasActive(Alliance) &&
-         !ours.HasSentOffer(Alliance, receiver) && !ours.HasSentOffer(War, receiver) &&
-         !ours.HasActive(War, sender, receiver);
+         !ours.HasSentOffer(Alliance, receiver) && !AtWarOrHasDeclared(sender, receiver);
 }
 
 const std::string& PactName(const Game& game) {

@@ -4,27 +4,19 @@
 
 #include "ai/AIMain.h"
 #include "base/Numbers.h"
+#include "rules/diplomacy/LandCession.h"
 #include "rules/diplomacy/PeaceTerms.h"
 #include "ui/Flags.h"
 #include "ui/Game.h"
 #include "ui/menus/diplomacy/PopupDiplomacy.h"
 #include "ui/popups/Can_Popups_Code.h"
 #include "world/Nation.h"
-#include "world/Province.h"
 #include "world/WorldController.h"
 
 namespace hexfront {
 namespace {
 
 constexpr float AllResources = 100;
-
-int CountClaimableProvinces(const Nation& enemy, const Nation& claimant) {
-  int occupied = 0;
-  for (const Province* province : enemy.World().GetOwnedProvinces_Internal(enemy)) {
-    if (province->ControlledBy() == &claimant) ++occupied;
-  }
-  return occupied;
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ void PopupPeace::Show(Nation& enemy) {
   const Nation& played = game.PlayedNation();
   target = &enemy;
   warScore = played.AI().GetWarpoints(enemy);
-  const int maxClaimableProvinces = CountClaimableProvinces(enemy, played);
+  const int maxClaimableProvinces = CountOccupiedProvinces(enemy, played);
   takeResources.SetLimit(AllResources);
   claimProvinces.SetLimit(static_cast<float>(maxClaimableProvinces));
 

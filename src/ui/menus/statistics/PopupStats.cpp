@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
+#include "rules/diplomacy/Sides.h"
 #include "ui/Game.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -29,8 +30,7 @@ std::vector<std::string_view> ColumnTitles(StatisticsTab tab) {
 }
 
 bool IsKnownTo(const Nation* played, const Nation& nation) {
-  if (!nation.IsLiving() || &nation == played) return true;
-  return played && played->Diplomacy.HasActive(ContractKind::Alliance, *played, nation);
+  return !nation.IsLiving() || (played && OnSameSide(*played, nation));
 }
 
 }  // namespace
