@@ -190,6 +190,26 @@ TEST_F(Hud, TheMissilePanelCountsWhatIsLeftToAimFromHeldLand) {
   EXPECT_FALSE(game.IsShown("missiles")) << "every missile has its target";
 }
 
+// Land lost while a target is being chosen: the panel stays, as its close button is the way back, and closing
+// it hides it only when no missile is left; the next refresh finds nothing to fire from.
+TEST_F(Hud, TheMissilePanelOutlastsTheLandUntilItIsClosedAndRefreshed) {
+  world.Sign(ContractKind::War, 'A', 'B');
+  world['A'].ICBMs = 2;
+  game.Play(world);
+  game.Tap("open-missiles");
+  game.Tap("aim-missile");
+  for (const int held : {0, 1}) game.World().SetProvinceController(game.At(held), &game['B']);
+  Refresh();
+  ASSERT_EQ(Mapmode(), MapmodeKind::ICBM);
+  EXPECT_TRUE(game.IsShown("close-missiles"));
+
+  game.Tap("close-missiles");
+  EXPECT_EQ(Mapmode(), MapmodeKind::Political);
+  EXPECT_TRUE(game.IsShown("missiles")) << "two missiles are still to aim";
+  Refresh();
+  EXPECT_FALSE(game.IsShown("missiles"));
+}
+
 TEST_F(Hud, TheDebugButtonTakesOverTheOwnerOfTheSelectedProvince) {
   EXPECT_FALSE(game.IsShown("take-control"));
   world.Data.Debug_Mode = true;
