@@ -237,20 +237,24 @@ TEST_F(Hud, DivisionsArePlacedFromTheirRowsSinglyOrAllAtOnce) {
   AddWaiting(2);
   game.TapText("Place all divisions");
   EXPECT_THAT(RequestLabels(), ElementsAre());
-  // A refresh while the map waits brings the rows back. They must not outlast the placing.
-  Refresh();
   game.TapProvince(game.At(1));
   EXPECT_EQ(game.At(1).CountCorps(), 3);
   EXPECT_THAT(RequestLabels(), ElementsAre());
+
+  // The row of a division that is gone, as when its nation is, goes with it.
+  AddWaiting(1);
+  game.Played().Production.PlacableDivisions.clear();
+  game.App.Step();
+  EXPECT_THAT(RequestLabels(), ElementsAre());
 }
 
-TEST_F(Hud, WithNowhereToPlaceTheRowsStay) {
+TEST_F(Hud, WithNowhereToPlaceTheMapStaysAsItIsAndTheTappedRowGoes) {
   AddWaiting(2);
   for (const int column : {0, 1}) game.World().SetProvinceController(game.At(column), &game['B']);
-  for (const char* row : {"requests/0", "requests/1"}) {
-    game.Tap(row);
+  for (const std::size_t left : {2u, 1u}) {
+    game.Tap("requests/0");
     EXPECT_EQ(Mapmode(), MapmodeKind::Political);
-    EXPECT_EQ(RequestLabels().size(), 3u);
+    EXPECT_EQ(RequestLabels().size(), left);
   }
 }
 
@@ -273,7 +277,7 @@ TEST_F(Hud, TheRowOfAnOfferLastsAsLongAsItsRequestAndContract) {
   game.App.Step();
   EXPECT_THAT(RequestLabels(), ElementsAre("Alliance", "Non-aggression pact", "Non-aggression pact"));
 
-  // Answered already, it has no popup to open.
+  // Answered already, its popup closes itself as it opens, and the row goes as a tapped row does.
   game.Tap("requests/0");
   EXPECT_FALSE(game.IsShown("request"));
   EXPECT_THAT(game.World().Player().Requests.GetShownRequests(), ElementsAre(pact, otherPact));

@@ -70,7 +70,7 @@ void Panel_Nation_Code::UpdateDivisionRequests(const Nation& nation) {
 
   RequestEntry* placeAll = requests.GetRequestByText(PlaceAllText);
   if (waiting.size() > 1 && !placeAll) {
-    requests.CreateEntry().LinkClick(PlaceAllText, [this] { return PlaceAll_Click(); });
+    requests.CreateEntry().LinkClick(PlaceAllText, [this] { PlaceAll_Click(); });
   } else if (waiting.size() <= 1 && placeAll) {
     placeAll->Destroy();
   }
@@ -80,10 +80,8 @@ void Panel_Nation_Code::UpdateDivisionRequests(const Nation& nation) {
   }
 }
 
-bool Panel_Nation_Code::PlaceAll_Click() {
-  if (!game.Map().BeginPlacingAll()) return false;
-  game.Hud().Requests().ClearDivisionEntries();
-  return true;
+void Panel_Nation_Code::PlaceAll_Click() {
+  if (game.Map().BeginPlacingAll()) game.Hud().Requests().ClearDivisionEntries();
 }
 
 void Panel_Nation_Code::Flag_Click() {

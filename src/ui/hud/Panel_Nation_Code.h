@@ -19,7 +19,7 @@ public:
 private:
   void ShowResources(const Nation& nation);
   void UpdateDivisionRequests(const Nation& nation);
-  bool PlaceAll_Click();
+  void PlaceAll_Click();
   void Flag_Click();
 
   Game& game;

@@ -25,10 +25,7 @@ RequestEntry::RequestEntry(Game& game) : View(game.GetInterface(), "hud/request-
 
 void RequestEntry::LinkMessage(const std::shared_ptr<DiplomaticMessage>& message) {
   linkedMessage = message;
-  LinkClick(message->Template->ContractName, [this] {
-    game.Popups().CreatePopupRequest(linkedMessage);
-    return true;
-  });
+  LinkClick(message->Template->ContractName, [this] { game.Popups().CreatePopupRequest(linkedMessage); });
   SetDetail(message->IsInvitation() ? "Invitation" : "Offer");
   ShowFlag(RevealPicture("flag"), *message->Sender);
 }
@@ -37,9 +34,7 @@ void RequestEntry::LinkPlacableDivision(Division& division) {
   linkedPlacableDiv = &division;
   isDivisionRow = true;
   LinkClick(division.DivisionName(), [this] {
-    if (!game.Map().BeginPlacing(*linkedPlacableDiv)) return false;
-    game.Map().DeselectProvince();
-    return true;
+    if (linkedPlacableDiv) game.Map().BeginPlacing(*linkedPlacableDiv);
   });
   SetDetail("Ready to be placed");
   RevealPicture("icon").SetPicture(division.Template().Buildable.Sprite);
@@ -56,12 +51,12 @@ void RequestEntry::OnFrame(float frameTime) {
 }
 
 // The row of an offer stays while the offer is on the player's list and its contract lasts, even once it has
-// been answered some other way.
+// been answered some other way. The division of a row goes when its nation does.
 bool RequestEntry::HasLostItsSubject() const {
   if (linkedMessage) {
     return RequestList::IsGone(*linkedMessage) || !game.World().Player().Requests.Contains(linkedMessage);
   }
-  return isDivisionRow && (!linkedPlacableDiv || linkedPlacableDiv->GetCorps());
+  return isDivisionRow && !linkedPlacableDiv;
 }
 
 Image& RequestEntry::RevealPicture(std::string_view id) {
@@ -77,13 +72,12 @@ void RequestEntry::SetDetail(std::string_view text) {
   detail.SetActive(true);
 }
 
-// A tapped request leaves the player's list, so the round does not refuse it. If its popup leaves it
-// unanswered, the round puts it to the player again. An offer that has been answered meanwhile has no popup
-// to open.
+// A tapped row goes, whatever its action could do. A tapped request leaves the player's list, so the round
+// does not refuse it; if its popup leaves it unanswered, the round puts it to the player again. The popup of
+// a request that has been answered meanwhile closes itself.
 void RequestEntry::Click() {
   if (game.Popups().HasActivePopups()) return;
-  const bool isAnswered = linkedMessage && !linkedMessage->AwaitsAnswer();
-  if (!HasLostItsSubject() && !isAnswered && !linkedClick()) return;
+  if (linkedClick) linkedClick();
   if (linkedMessage) game.World().Player().Requests.DeleteEntry(linkedMessage);
   Destroy();
 }

@@ -15,8 +15,7 @@ struct DiplomaticMessage;
 // action. It goes when it has been tapped, or when what it stands for is gone.
 class RequestEntry : public View {
 public:
-  // Tells whether it could act. If not, the row stays.
-  using Action = std::function<bool()>;
+  using Action = std::function<void()>;
 
   explicit RequestEntry(Game& game);
 
