@@ -133,35 +133,34 @@ TEST_F(DrawingTest, OfCorpsThatMarchedTogetherOnlyTheFirstGlidesForHalfASecond) 
   EXPECT_EQ(Parts().Armies.In(game.At(1)).at(0).Divisions, 3);
 }
 
-TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFog) {
+TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFogButEveryAttackShowsItsArrow) {
   Corps& attacker = game.AddCorps('A', game.At(2, 1));
   StartBattle(attacker, game.AddCorps('B', game.At(3, 0)));
   StartBattle(attacker, game.AddCorps('B', game.At(3, 1)));
   StartBattle(game.AddCorps('B', game.At(5)), game.AddCorps('C', game.At(6)));
   Show();
+  // '*' burns, '>' shows only its arrow, '.' shows nothing.
   const auto burning = [&] {
     std::string fires;
-    for (const auto& battle : Parts().Effects.Battles()) fires += battle.Emitter.IsActive() ? '*' : '.';
+    for (const auto& battle : Parts().Effects.Battles()) {
+      const bool arrow = battle.Emitter.GetAppearance() == BattleParticles::Appearance::ArrowOnly;
+      fires += battle.Emitter.IsActive() ? '*' : arrow && battle.Emitter.HasTarget() ? '>' : '.';
+    }
     return fires;
   };
-  EXPECT_EQ(burning(), "**.*..");
+  EXPECT_EQ(burning(), "**>*>.") << "the fog puts out the fire, not the arrow";
 
-  // When the battle whose fire a province shows ends, the next one launched from there takes it over.
-  Battle& first = *game->Military().Battles().front();
-  first.LetLeave(*first.Defenders().front());
-  application.StepFor(0.1f);
-  EXPECT_EQ(burning(), "**..");
-
-  game->Military().DeleteCorps(attacker);
-  game->Military().DeleteObsoleteBattles();
-  application.StepFor(0.1f);
-  EXPECT_EQ(Parts().Effects.Battles().size(), 2);
-
-  // A peace takes the corps out of their battles in the middle of the round, before it dissolves them.
-  Battle& settled = *game->Military().Battles().back();
+  // A peace takes the corps out of their battles between rounds; the battle burns on until it is dissolved.
+  Battle& settled = *game->Military().Battles().front();
   settled.LetLeave(*settled.Defenders().front());
   application.StepFor(0.1f);
-  EXPECT_TRUE(Parts().Effects.Battles().empty());
+  EXPECT_EQ(burning(), "**>*>.");
+  game->Military().DeleteObsoleteBattles();
+  application.StepFor(0.1f);
+  map->UpdateCurrentMapmode(&game['A']);
+  EXPECT_EQ(burning(), ">*>.") << "the fire passes on only when the round manages the effects again";
+  game->Military().ManageEmitters();
+  EXPECT_EQ(burning(), "**>.");
 }
 
 TEST_F(DrawingTest, AFieldSymbolRisesForASecondAndAHalf) {

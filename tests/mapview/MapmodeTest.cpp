@@ -85,6 +85,27 @@ TEST_F(MapmodeTest, ATapGoesToTheProvinceBeneathEvenWhereACorpsSymbolReachesOver
   }
 }
 
+// The map follows a dragging finger, so only a zoom during the press moves another province under it.
+TEST_F(MapmodeTest, AReleaseTapsOnlyTheProvinceThatThePressBeganOn) {
+  Show();
+  for (const auto& [edge, selected] : {std::pair{0.2f, &game.At(1)}, {0.235f, nullptr}}) {
+    map->DeselectProvince();
+    // Zooming in draws the world under the pointer towards the middle, here by 0.026 units a frame.
+    View().Position = game.At(1).Position + Vec2{1, 0};
+    const Vec2 point = View().ToCanvas(game.At(1).Position + Vec2{edge, 0});
+    user.KeyDown(Key::PageDown);
+    user.MouseDown(point);
+    application.Step();
+    user.MouseUp(point);
+    application.Step();
+    user.KeyUp(Key::PageDown);
+    application.Step();
+    ASSERT_LT(View().Size, 3.6f);
+    EXPECT_EQ(map->SelectedProvince(), selected) << edge;
+    map->GetMainCamera().SetOrthographicSize(3.6f);
+  }
+}
+
 TEST_F(MapmodeTest, AMergedProvinceTakesTapsWithinItsThreeCircles) {
   Province& merged = game.At(2);
   merged.ScaleLevel = 1;

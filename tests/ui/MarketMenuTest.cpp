@@ -112,6 +112,20 @@ TEST_F(MarketMenu, BuyingEverythingTakesExactlyTheOffersUnits) {
   }
 }
 
+TEST_F(MarketMenu, ABuyPopupWhoseOfferWasBoughtUpMeanwhileCloses) {
+  Offer('C', Oil, 50);
+  OpenFirstOffer();
+  // The market stays live beside the popup, and its row opens the same offer once more.
+  const Rect row = game.Find("offers/0").Bounds();
+  game.Injector().Tap({row.x + 4, row.y + row.height / 2});
+  ASSERT_EQ(game->Popups().ActivePopups().size(), 3);
+  game.Tap("buy-all");
+  EXPECT_EQ(Stock('A', Oil), 250);
+  game.App.Step();
+  EXPECT_FALSE(game.IsShown("buy"));
+  EXPECT_TRUE(game.IsShown("create-offer"));
+}
+
 TEST_F(MarketMenu, ATradeThatEitherSideCannotCoverIsRefused) {
   for (const auto& [units, price] : {std::pair(100.0f, 3.0f), std::pair(300.0f, 0.5f)}) {
     Offer('C', Oil, units, price);

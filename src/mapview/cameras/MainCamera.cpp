@@ -20,11 +20,14 @@ void MainCamera::ChooseStartSize() {
 
 void MainCamera::OnFrame(float frameTime) {
   const Input& input = application.GetInput();
+  if (input.WasPointerPressed()) pressedOn = ProvinceAt(input.PressPosition());
   const bool blocked = map.Panels().HasActivePopups() || input.IsUITouched();
   scrolling.Update(view, input, blocked || input.PressBeganOverInterface());
   if (blocked) return;
   zoom.Update(view, input, input.WheelDelta(), frameTime);
-  if (input.WasPointerReleased() && scrolling.IsTap()) ClickAt(input.PointerPosition());
+  if (!input.WasPointerReleased() || !scrolling.IsTap()) return;
+  if (Province* released = ProvinceAt(input.PointerPosition()); released && released == pressedOn)
+    map.OnProvinceClick(*released);
 }
 
 void MainCamera::OnDraw(Painter& painter) {

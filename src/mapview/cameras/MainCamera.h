@@ -17,6 +17,9 @@ private:
   void OnFrame(float frameTime) override;
   void OnDraw(Painter& painter) override;
   Rect WholeCanvas() const;
+
+  // A release taps a province only over the one that the press began on.
+  const Province* pressedOn = nullptr;
 };
 
 }  // namespace hexfront

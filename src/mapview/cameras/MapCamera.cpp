@@ -70,9 +70,12 @@ void MapCamera::DrawMap(Painter& painter, const Rect& area) {
   painter.PopClip();
 }
 
+Province* MapCamera::ProvinceAt(Vec2 position) {
+  return map.Parts().Provinces.PickAt(view.ToWorld(position));
+}
+
 void MapCamera::ClickAt(Vec2 position) {
-  const Vec2 point = view.ToWorld(position);
-  if (Province* clicked = map.Parts().Provinces.PickAt(point)) map.OnProvinceClick(*clicked);
+  if (Province* clicked = ProvinceAt(position)) map.OnProvinceClick(*clicked);
 }
 
 }  // namespace hexfront

@@ -13,6 +13,7 @@ namespace hexfront {
 class Application;
 class MapView;
 class Nation;
+class Province;
 
 // What the main and the preview camera share: a view of the map that can be moved and drawn. The ground is
 // painted into a texture and only painted again when it or the view has changed; symbols and effects are
@@ -34,6 +35,8 @@ protected:
   // around.
   float SizeToSeeWholeMap() const;
   void DrawMap(Painter& painter, const Rect& area);
+  // The province whose collider lies under that point of the canvas, if there is one.
+  Province* ProvinceAt(Vec2 position);
   // Hands the province under that point of the canvas, if there is one, to the current mode.
   void ClickAt(Vec2 position);
 

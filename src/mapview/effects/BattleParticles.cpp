@@ -47,7 +47,7 @@ void BattleParticles::Draw(const MapPainter& painter, EffectLayer layer) const {
 }
 
 void BattleParticles::DrawArrow(const MapPainter& painter, const RimmedPicture& arrow) const {
-  if (!target || appearance == Appearance::Hidden) return;
+  if (!target) return;
   const Vec2 halfway = Lerp(source->Position, target->Position, 0.5f);
   // Across the seam of a wrapping map, halfway would be far from either side.
   if (!painter.Sees(halfway, CellWidth) || !AreWithin(source->Position, halfway, CellWidth)) return;

@@ -14,12 +14,14 @@ struct RimmedPicture;
 // their target.
 class BattleParticles {
 public:
-  enum class Appearance { Hidden, ArrowOnly, Whole };
+  enum class Appearance { ArrowOnly, Whole };
 
   BattleParticles(const Province& source, const Province* target, const MapStyle& style, Random& random);
 
   const Province& GetSource() const { return *source; }
   void SetAppearance(Appearance value) { appearance = value; }
+  Appearance GetAppearance() const { return appearance; }
+  bool HasTarget() const { return target != nullptr; }
   bool IsActive() const { return appearance == Appearance::Whole; }
 
   void UpdateX(float tickTime, Random& random);

@@ -39,7 +39,8 @@ void MapEffects::ManageEmitters(const ProvinceViews& provinces) {
   for (BattleEffect& battle : battles) {
     const Province& source = battle.Emitter.GetSource();
     using enum BattleParticles::Appearance;
-    battle.Emitter.SetAppearance(provinces[source].Fogged ? Hidden : seen.Add(&source) ? Whole : ArrowOnly);
+    // The fog puts out the fire and the light, but an attack still shows its arrow.
+    battle.Emitter.SetAppearance(seen.Add(&source) && !provinces[source].Fogged ? Whole : ArrowOnly);
   }
 }
 
@@ -102,21 +103,9 @@ void MapEffects::DrawMarkers(const MapPainter& painter) const {
   }
 }
 
-// A battle that has lost a side, as a peace leaves it, is dissolved only in the next round, and nobody fights
-// there meanwhile. Where its fire was the one that a province showed, the next battle launched from there
-// takes it over, so that every battle still fought keeps its effect.
+// A battle that has lost a side, as a peace leaves it, keeps burning until the next round dissolves it.
 void MapEffects::RemoveEndedBattles() {
-  OrderedSet<const Province*> putOut;
-  std::erase_if(battles, [&](const BattleEffect& battle) {
-    const bool ended =
-        !battle.Fight || battle.Fight->Attackers().empty() || battle.Fight->Defenders().empty();
-    if (ended && battle.Emitter.IsActive()) putOut.Add(&battle.Emitter.GetSource());
-    return ended;
-  });
-  for (BattleEffect& battle : battles) {
-    if (putOut.Remove(&battle.Emitter.GetSource()))
-      battle.Emitter.SetAppearance(BattleParticles::Appearance::Whole);
-  }
+  std::erase_if(battles, [](const BattleEffect& battle) { return !battle.Fight; });
 }
 
 float MapEffects::StrikeLightAt(float age) {

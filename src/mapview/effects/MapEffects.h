@@ -37,7 +37,7 @@ public:
   MapEffects(const MapStyle& style, Random& random) : style(style), random(random) {}
 
   void CreateParticleEmitters(const Battle& battle);
-  // Each province shows one battle effect, and a fogged one none.
+  // Each province burns for one battle, and a fogged one for none; every attack keeps its arrow.
   void ManageEmitters(const ProvinceViews& provinces);
   void CreateFieldSymbol(FieldSymbolKind kind, Vec2 position);
   void CreateICBMIcon(const Province& target, Color color);

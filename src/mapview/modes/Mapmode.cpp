@@ -36,7 +36,6 @@ void Mapmode::ActivateFogOfWar(const Nation* view) {
     provinces.UpdateColor(*province);
     map.Parts().Armies.UpdateArmySymbol(*province);
   }
-  map.Parts().Effects.ManageEmitters(provinces);
 }
 
 }  // namespace hexfront

@@ -39,7 +39,13 @@ void PopupOfferBuy::Show(Nation& buyer, MarketOffer& shown) {
   Amount_Changed();
 }
 
+// The market beneath takes input too, so another of these popups may have bought the offer up.
+void PopupOfferBuy::OnFrame(float /*frameTime*/) {
+  if (!offer) Close();
+}
+
 void PopupOfferBuy::Amount_Changed() {
+  if (!offer) return;
   const float total = offer->CostsPerUnit * inputBuy.Amount();
   txtPriceTotal.SetText(fmt::format("(Total costs: {})", FloatText(total)));
   txtPriceTotal.SetColor(ThemeColor(total > nation->GetResource(offer->WannaHave).Amount ? "bad" : "text"));
@@ -48,6 +54,7 @@ void PopupOfferBuy::Amount_Changed() {
 
 void PopupOfferBuy::Buy_Click() {
   inputBuy.EndEditing();
+  if (!offer) return;
   // An empty or unreadable amount reads as 0, and buying nothing is no trade.
   if (!(inputBuy.Amount() > 0)) return;
   MarketController& market = game.World().Market();
@@ -69,6 +76,7 @@ void PopupOfferBuy::Buy_Click() {
 }
 
 void PopupOfferBuy::BuyAll_Click() {
+  if (!offer) return;
   inputBuy.SetAmount(offer->MaxUnits);
   Amount_Changed();
   Buy_Click();

@@ -16,6 +16,7 @@ public:
   void Show(Nation& buyer, MarketOffer& shown);
 
 private:
+  void OnFrame(float frameTime) override;
   void Amount_Changed();
   void Buy_Click();
   void BuyAll_Click();
