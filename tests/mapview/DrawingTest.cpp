@@ -150,11 +150,12 @@ TEST_F(DrawingTest, AProvinceBurnsOnceAndNeverInTheFogButEveryAttackShowsItsArro
   };
   EXPECT_EQ(burning(), "**>*>.") << "the fog puts out the fire, not the arrow";
 
-  // A peace takes the corps out of their battles between rounds; the battle burns on until it is dissolved.
+  // A peace takes the corps out of their battles in the middle of the round: nobody fights there any more, so
+  // that battle's fire and arrow go at once, though the rules dissolve it only in the next round.
   Battle& settled = *game->Military().Battles().front();
   settled.LetLeave(*settled.Defenders().front());
   application.StepFor(0.1f);
-  EXPECT_EQ(burning(), "**>*>.");
+  EXPECT_EQ(burning(), ">*>.");
   game->Military().DeleteObsoleteBattles();
   application.StepFor(0.1f);
   map->UpdateCurrentMapmode(&game['A']);

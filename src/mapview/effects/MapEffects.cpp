@@ -103,9 +103,13 @@ void MapEffects::DrawMarkers(const MapPainter& painter) const {
   }
 }
 
-// A battle that has lost a side, as a peace leaves it, keeps burning until the next round dissolves it.
+// A battle that has lost a side, as a peace leaves it, is dissolved only in the next round, and nobody fights
+// there meanwhile: its fire and its arrow go at once. Another battle launched from the same province lights
+// up only when the round next sorts the effects out.
 void MapEffects::RemoveEndedBattles() {
-  std::erase_if(battles, [](const BattleEffect& battle) { return !battle.Fight; });
+  std::erase_if(battles, [](const BattleEffect& battle) {
+    return !battle.Fight || battle.Fight->Attackers().empty() || battle.Fight->Defenders().empty();
+  });
 }
 
 float MapEffects::StrikeLightAt(float age) {
