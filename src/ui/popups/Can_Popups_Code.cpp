@@ -62,10 +62,15 @@ void Can_Popups_Code::ShowTop() {
   }
 }
 
+// The scrim darkens what takes no input while the top popup wants it: everything beneath the popups, but none
+// of the popups themselves, since every one that is shown still answers taps.
 void Can_Popups_Code::PaintContent(Painter& painter) {
+  bool dimmed = !Top() || !Top()->Traits.Dimming;
   for (PopupGeneral* popup : activePopups) {
-    if (popup == Top() && popup->Traits.Dimming) painter.Fill(Bounds(), ThemeColor("scrim"));
-    if (popup->IsShown()) popup->Paint(painter);
+    if (!popup->IsShown()) continue;
+    if (!dimmed) painter.Fill(Bounds(), ThemeColor("scrim"));
+    dimmed = true;
+    popup->Paint(painter);
   }
 }
 
