@@ -90,7 +90,7 @@ public:
   OrderedSet<Province*> Neighbours;
   // The body of water that it belongs to, or those that its coast touches.
   std::vector<Ocean> ConnectedOceans;
-  // Hidden from the player's nation by the fog of war, as the round last drew it. Not saved.
+  // Hidden from the player's nation by the fog of war, as it was last drawn. Not saved.
   bool Fogged = false;
 
 private:
