@@ -4,6 +4,7 @@
 
 #include "ai/orders/StrategicManager.h"
 #include "rules/military/Corps.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
 
@@ -28,6 +29,7 @@ void Player::SetControlling(Nation* nation) {
   Requests.Clear();
   contractsAutoAccept.Clear();
   strategicManager->DestroyAllOrders();
+  DrawFogOfWarForPlayer(world);
 }
 
 std::vector<Corps*> Player::GetSelectedCorps() const {

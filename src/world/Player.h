@@ -27,7 +27,8 @@ public:
 
   // None while nobody plays. After a lost game it is a deleted nation.
   Nation* Controlling() const { return controlling; }
-  // Also empties the requests and the auto-accept list, and ends every standing order.
+  // Also empties the requests and the auto-accept list, ends every standing order, and draws the fog of war
+  // for the new nation.
   void SetControlling(Nation* nation);
 
   hexfront::StrategicManager& StrategicManager() const { return *strategicManager; }

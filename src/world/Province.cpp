@@ -141,9 +141,11 @@ void Province::UpdateControllingNation() {
 }
 
 void Province::UpdateArmySymbol() {
+  mainCorps = nullptr;
   if (!Fogged && !corpsHere.empty()) {
     const std::vector<const Corps*> here(corpsHere.begin(), corpsHere.end());
-    OrderedSet<const Nation*> nations{&FindMainCorps(here).OwnedBy()};
+    mainCorps = &FindMainCorps(here);
+    OrderedSet<const Nation*> nations{&mainCorps->OwnedBy()};
     for (const Corps* corps : here) {
       if (!nations.Add(&corps->OwnedBy())) continue;
       const auto entry = std::ranges::find(corpsHere, corps);

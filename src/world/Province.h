@@ -67,9 +67,13 @@ public:
   bool AbandonedBy(const Nation& nation) const;
 
   void UpdateControllingNation();
-  // For when the troops here have changed. Unless the province is fogged, the first corps of each nation
-  // other than the main corps' own comes to the front, as the symbols show them. The map hears of it.
+  // For when the troops here have changed. Unless the province is fogged, the main corps is chosen and then
+  // the first corps of each nation other than its own comes to the front, as the symbols show them. The map
+  // hears of it.
   void UpdateArmySymbol();
+  // The corps whose symbol speaks for all here, as UpdateArmySymbol chose it before it brought the others
+  // forward. None in the fog, and none once it has left.
+  const Corps* MainCorps() const { return mainCorps; }
   // For when troops have come or gone, or the province has changed hands.
   void UpdateControlAndArmySymbol();
 
@@ -86,7 +90,7 @@ public:
   OrderedSet<Province*> Neighbours;
   // The body of water that it belongs to, or those that its coast touches.
   std::vector<Ocean> ConnectedOceans;
-  // Hidden from the player's nation by the fog of war, as the round last drew it. Not saved.
+  // Hidden from the player's nation by the fog of war, as it was last drawn. Not saved.
   bool Fogged = false;
 
 private:
@@ -103,6 +107,7 @@ private:
   const TerrainType* terrain;
   bool isBeach = false;
   std::vector<Corps*> corpsHere;
+  const Corps* mainCorps = nullptr;
 };
 
 }  // namespace hexfront

@@ -101,13 +101,19 @@ TEST_F(DrawingTest, TheMainSymbolSumsUpAllCorpsAndOtherNationsLineUpBehindIt) {
   game.AddCorps('A', game.At(1), 3);
   Show();
 
-  const std::vector<ArmySymbol>& row = Parts().Armies.In(game.At(1));
-  ASSERT_EQ(row.size(), 3);
-  EXPECT_EQ(row[0].IconColor, game['A'].NationColor);
-  EXPECT_TRUE(!row[0].DataVisible && row[0].Offset.x < 0 && row[0].Offset.y > 0);
-  EXPECT_EQ(row[2].IconColor, game['B'].NationColor);
-  EXPECT_EQ(row[2].Divisions, 6);
-  EXPECT_FLOAT_EQ(row[2].Bar, 2.0f / 3);
+  // The same row once the rules have chosen the main corps and brought the others forward, which ties A's
+  // corps with B's and puts it first.
+  for (const bool updated : {false, true}) {
+    if (updated) game.At(1).UpdateArmySymbol();
+    const std::vector<ArmySymbol>& row = Parts().Armies.In(game.At(1));
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0].IconColor, game['A'].NationColor) << updated;
+    EXPECT_TRUE(!row[0].DataVisible && row[0].Offset.x < 0 && row[0].Offset.y > 0);
+    EXPECT_EQ(row[1].IconColor, game['C'].NationColor) << updated;
+    EXPECT_EQ(row[2].IconColor, game['B'].NationColor) << updated;
+    EXPECT_EQ(row[2].Divisions, 6);
+    EXPECT_FLOAT_EQ(row[2].Bar, 2.0f / 3);
+  }
 }
 
 TEST_F(DrawingTest, OfCorpsThatMarchedTogetherOnlyTheFirstGlidesForHalfASecond) {

@@ -191,8 +191,10 @@ TEST_F(DiplomacyMenu, RequestsAreAnsweredAndPactsCanBeAcceptedForGood) {
   game.Tap("auto-accept");
   game.Tap("accept");
   game.Tap("requests/0");
+  ASSERT_TRUE(game.At(14).Fogged);
   game.Tap("accept");
   EXPECT_TRUE(Shares(NonAggression, 'C') && Shares(Alliance, 'D'));
+  EXPECT_FALSE(game.At(14).Fogged) << "the ally's land comes out of the fog before the round";
 
   const auto acceptsFrom = [&](char nation) {
     return game.World().Player().HasContractInAutoAccept(game[nation],

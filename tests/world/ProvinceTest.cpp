@@ -89,20 +89,20 @@ TEST(Province, TheRoundBringsTheFirstCorpsOfEveryOtherNationToTheFront) {
   }
 }
 
-// The player, E, sees nothing of the first province from the round's end on. Without a fog of war its corps
-// change places again.
+// The player, E, sees nothing of the first province from the moment it takes up its nation, so the corps
+// there keep their places from the first round on. Without a fog of war they change places every round.
 TEST(Province, UnderTheFogOfWarItsCorpsKeepTheirPlaces) {
   for (const bool fog : {true, false}) {
     GameData data = ArmyData();
     data.Settings.FogOfWar = fog;
     TestWorld game({"ABD...E"}, std::move(data));
     game.PlayAs('E');
+    ASSERT_EQ(game.At(0).Fogged, fog);
     const std::vector<const Corps*> added = LayTroops(game, "abbD");
     game.Play();
-    ASSERT_EQ(game.At(0).Fogged, fog);
-    ASSERT_EQ(OrderOf(game.At(0), added), "3102");
+    EXPECT_EQ(OrderOf(game.At(0), added), fog ? "0123" : "3102") << "fog " << fog;
     game.Play();
-    EXPECT_EQ(OrderOf(game.At(0), added), fog ? "3102" : "0312") << "fog " << fog;
+    EXPECT_EQ(OrderOf(game.At(0), added), fog ? "0123" : "0312") << "fog " << fog;
   }
 }
 

@@ -51,7 +51,7 @@ const std::vector<ArmySymbol>& ArmySymbols::In(const Province& province) {
     for (const Corps* corps : province.GetCorps()) {
       if (!provinces[province].Fogged && !underWay.contains(corps)) shown.push_back(corps);
     }
-    known = Arrange(shown);
+    known = Arrange(shown, province.MainCorps());
   }
   return *known;
 }
@@ -104,9 +104,14 @@ std::vector<ArmySymbols::Shown> ArmySymbols::SeenBy(const MapPainter& painter) {
   return seen;
 }
 
-std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere) const {
+// The rules choose the main corps before they bring the first corps of every other nation forward, the one
+// found last foremost, so once they have chosen, these stand in the province as they stand in the row. Where
+// the rules have not chosen among the corps shown, the row is laid out as the rules would lay it out now.
+std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& corpsHere,
+                                             const Corps* chosen) const {
   if (corpsHere.empty()) return {};
-  const Corps& mainCorps = FindMainCorps(corpsHere);
+  const bool broughtForward = chosen && Contains(corpsHere, chosen);
+  const Corps& mainCorps = broughtForward ? *chosen : FindMainCorps(corpsHere);
   ArmySymbol total = ArmySymbol::Of(mainCorps, style, graphics);
   total.Divisions = 0;
   total.Bar = 0;
@@ -117,7 +122,8 @@ std::vector<ArmySymbol> ArmySymbols::Arrange(const std::vector<const Corps*>& co
     total.Divisions += Count(corps->Divisions);
     total.Bar += corps->GetOrgPercent() / static_cast<float>(corpsHere.size());
     if (!nations.Add(&corps->OwnedBy())) continue;
-    row.insert(row.begin(), ArmySymbol::Of(*corps, style, graphics))->DataVisible = false;
+    row.insert(broughtForward ? row.end() : row.begin(), ArmySymbol::Of(*corps, style, graphics))
+        ->DataVisible = false;
   }
   row.push_back(total);
   if (row.size() > 1) SpreadAlongDiagonal(row);

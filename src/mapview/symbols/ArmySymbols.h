@@ -49,7 +49,7 @@ public:
   std::vector<Shown> SeenBy(const MapPainter& painter);
 
 private:
-  std::vector<ArmySymbol> Arrange(const std::vector<const Corps*>& corpsHere) const;
+  std::vector<ArmySymbol> Arrange(const std::vector<const Corps*>& corpsHere, const Corps* chosen) const;
   bool Glides(const Corps& corps) const;
   void ForgetAllSymbols();
 

@@ -46,7 +46,12 @@ Corps::Corps(Nation& owner, Province& place, std::string uid)
 }
 
 Corps::~Corps() {
+  Leave();
+}
+
+void Corps::Leave() {
   RemoveFirst(place->corpsHere, this);
+  if (place->mainCorps == this) place->mainCorps = nullptr;
 }
 
 WorldController& Corps::World() const {
@@ -55,7 +60,7 @@ WorldController& Corps::World() const {
 
 void Corps::SetPlace(Province& province) {
   if (&province == place) return;
-  RemoveFirst(place->corpsHere, this);
+  Leave();
   place = &province;
   place->corpsHere.push_back(this);
 }

@@ -92,6 +92,8 @@ private:
   WorldController& World() const;
   void Move();
   void CrossTo(Province& province);
+  // Out of its province's lists.
+  void Leave();
   void ParseDivisions(const XmlElement& element);
 
   Nation& owner;

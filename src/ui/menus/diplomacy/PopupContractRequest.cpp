@@ -6,6 +6,7 @@
 #include "ui/Flags.h"
 #include "ui/Game.h"
 #include "ui/menus/Standing.h"
+#include "world/FogOfWar.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/WorldController.h"
@@ -68,6 +69,7 @@ void PopupContractRequest::Accept_Click() {
   if (!IsOpen()) return;
   Nation& played = game.PlayedNation();
   played.Diplomacy.Accept(*request);
+  DrawFogOfWarForPlayer(game.World());
   game.Map().UpdateCurrentMapmode(&played);
   if (toggleAutoAccept.IsOn()) {
     game.World().Player().AddContractToAutoAccept(*request->Sender, request->Template->ContractName);
