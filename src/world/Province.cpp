@@ -161,14 +161,15 @@ void Province::UpdateControlAndArmySymbol() {
 }
 
 // Troops of the owner or of its allies have the last word. Others take the province from an enemy, and keep
-// it only when its owner is their enemy too. An occupier takes anew what it holds, which moves the province
-// to the back of its holdings.
+// it only when its owner is their enemy too. An occupier that is at war at all weighs its own hold the same
+// way: it takes anew what it holds from an enemy, which moves the province to the back of its holdings, and
+// frees for its owner what it holds from anyone else.
 void Province::SettleController() {
   for (const Corps* corps : corpsHere) {
     Nation& nation = corps->OwnedBy();
-    if (&nation == controlledBy && AtWarOrDeclared(nation, ownedBy)) {
-      world.SetProvinceController(*this, &nation);
-    } else if (&nation != ownedBy && AtWarOrDeclared(nation, controlledBy)) {
+    const bool fightsHolder =
+        &nation == controlledBy ? AtAnyWarOrDeclared(nation) : AtWarOrDeclared(nation, controlledBy);
+    if (&nation != ownedBy && fightsHolder) {
       world.SetProvinceController(*this, AtWarOrDeclared(nation, ownedBy) ? &nation : ownedBy);
     }
     if (OnSameSide(nation, ownedBy)) {

@@ -10,7 +10,8 @@
 namespace hexfront {
 namespace {
 
-// O owns the province, E is its enemy and A its ally. F fights E only, G fights both, N nobody.
+// O owns the province, E is its enemy and A its ally. F fights E only, G fights both, N nobody. An occupier
+// that is at war, but not with the owner, frees what it holds; one at war with nobody keeps it.
 TEST(Province, TheTroopsStandingInItDecideWhoControlsIt) {
   struct Case {
     char Before;
@@ -19,7 +20,8 @@ TEST(Province, TheTroopsStandingInItDecideWhoControlsIt) {
   };
   const Case cases[] = {{'O', "E", 'E'},  {'O', "N", 'O'},  {'O', "EO", 'O'}, {'O', "OE", 'O'},
                         {'O', "AE", 'O'}, {'O', "EF", 'O'}, {'O', "FE", 'E'}, {'E', "", 'E'},
-                        {'E', "N", 'E'},  {'E', "F", 'O'},  {'E', "G", 'G'},  {'E', "A", 'O'}};
+                        {'E', "N", 'E'},  {'E', "F", 'O'},  {'E', "G", 'G'},  {'E', "A", 'O'},
+                        {'F', "F", 'O'},  {'N', "N", 'N'}};
   for (const auto& [before, troops, after] : cases) {
     TestWorld game({"OEAFGN"});
     for (const char* war : {"EO", "FE", "GE"}) game.Sign(ContractKind::War, war[0], war[1]);

@@ -32,6 +32,12 @@ inline bool AtWarOrHasDeclared(const Nation& nation, const Nation& other) {
                                nation.Diplomacy.HasSentOffer(ContractKind::War, other));
 }
 
+// At war with anyone, or a war declared by it or on it is still among the round's messages.
+inline bool AtAnyWarOrDeclared(const Nation& nation) {
+  return nation.Diplomacy.HasActive(ContractKind::War, nation, nation) ||
+         nation.Diplomacy.HasPending(ContractKind::War, nation, nation);
+}
+
 // Both are members of an active alliance.
 inline bool Allied(const Nation& nation, const Nation& other) {
   return &nation != &other && nation.Diplomacy.HasActive(ContractKind::Alliance, nation, other);

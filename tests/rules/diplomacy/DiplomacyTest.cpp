@@ -124,6 +124,7 @@ TEST(Diplomacy, TheSidesTellAWarFromADeclarationAndNoNationStandsAgainstItself) 
   EXPECT_FALSE(AtWarOrHasDeclared(b, a));
   EXPECT_TRUE(AtWar(c, b) && AtWar(b, c));
   EXPECT_FALSE(AtWarOrDeclared(a, c));
+  EXPECT_TRUE(AtAnyWarOrDeclared(a)) << "by its declaration alone";
 
   EXPECT_TRUE(Allied(c, d));
   EXPECT_FALSE(Allied(c, b));
