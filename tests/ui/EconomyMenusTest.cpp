@@ -187,6 +187,25 @@ TEST_F(EconomyMenus, RoundingNeverLeavesAMetNeedShort) {
   }
 }
 
+// Supplies at their cap and production above its need: production's "Needed" hands what it frees to the
+// other two, and the supplies come back to their cap by sums that may end a rounding error below it. The
+// menu still says that they are at it.
+TEST_F(EconomyMenus, SuppliesAtTheirCapAreShownSoWhenProductionFallsToItsNeed) {
+  Queue(1);
+  ProvinceEnhancement& factories = game.At(0).GetEnhancement(EnhancementKind::Industry);
+  for (int more = 0; more < 40; ++more) {
+    const float total = Us().ResourceIndustry.Amount;
+    SetSplit(0.3f, 60 / total, 0.7f - 60 / total);
+    game.Tap("open-industry");
+    game.Tap("production/needed");
+    EXPECT_THAT(game.TextOf("supplies/points"), testing::EndsWith(" (max.)")) << total;
+    game.Tap("close");
+    ++factories.Level;
+    factories.Calculate();
+    Us().UpdateNationalResources();
+  }
+}
+
 TEST_F(EconomyMenus, OpeningTheIndustryMenuKeepsAShareAboveTheCap) {
   SetSplit(0.1f, 0.8f, 0.1f);
   game.Tap("open-industry");

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
+#include "rules/economy/Industry.h"
 #include "ui/Game.h"
 #include "world/Nation.h"
 #include "world/WorldController.h"
@@ -135,7 +136,8 @@ void PopupIndustry::UpdateTextValues() {
 void PopupIndustry::ShowPoints() {
   const Industry& industry = nation->Industry;
   const float total = nation->ResourceIndustry.Amount;
-  const bool atCap = supplies.Share.Value() >= coupling.MaxSupplies;
+  // The coupling brings the supplies back to their cap by sums that may end a rounding error below it.
+  const bool atCap = CoversNeed(supplies.Share.Value(), coupling.MaxSupplies);
   ShowAmount(*this, "total", total);
   civilEco.Points.SetText(FixedText(industry.GetCivilEcoIP(), 2));
   supplies.Points.SetText(FixedText(industry.GetSuppliesIP(), 2) + (atCap ? " (max.)" : ""));
