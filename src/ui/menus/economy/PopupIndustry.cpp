@@ -59,7 +59,9 @@ void PopupIndustry::Show(Nation& shown) {
   IndustryShares positions = industry.Shares();
   positions.Supplies = std::min(positions.Supplies, coupling.MaxSupplies);
   ShowPositions(positions);
+  // Setting the sliders is a change of the shares like any other, so the accounts and the nation panel follow.
   UpdateTextValues();
+  game.RefreshNationPanel();
 }
 
 void PopupIndustry::OnFrame(float frameTime) {
