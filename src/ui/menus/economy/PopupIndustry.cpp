@@ -59,7 +59,7 @@ void PopupIndustry::Show(Nation& shown) {
   IndustryShares positions = industry.Shares();
   positions.Supplies = std::min(positions.Supplies, coupling.MaxSupplies);
   ShowPositions(positions);
-  // Setting the sliders is a change of the shares like any other, so the accounts and the nation panel follow.
+  // Setting the sliders changes the shares like any other move, so the accounts and the nation panel follow.
   UpdateTextValues();
   game.RefreshNationPanel();
 }
